@@ -1,0 +1,12 @@
+#pragma once
+
+#include "Dialect.h"
+
+class PostgresDialect : public Dialect
+{
+public:
+    QString driver() const override { return QStringLiteral("QPSQL"); }
+    void configure(QSqlDatabase &db, const ConnectionParams &params) const override;
+    QString columnDefinition(const SchemaColumn &column) const override;
+    QString translate(const QString &sql) const override { return limitInsteadOfTop(sql); }
+};

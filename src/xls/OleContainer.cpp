@@ -1,0 +1,131 @@
+#include "xls/OleContainer.h"
+#include "xls/XlsError.h"
+#include <QFile>
+#include <QFileInfo>
+#include <gsf/gsf-infile-msole.h>
+#include <gsf/gsf-infile.h>
+#include <gsf/gsf-input-memory.h>
+#include <gsf/gsf-outfile-msole.h>
+#include <gsf/gsf-outfile.h>
+#include <gsf/gsf-output-memory.h>
+#include <gsf/gsf-utils.h>
+#include <memory>
+
+namespace xls {
+namespace {
+
+struct GObjectUnref {
+    void operator()(void *p) const { if (p) g_object_unref(p); }
+};
+template <typename T> using GPtr = std::unique_ptr<T, GObjectUnref>;
+
+void ensureGsf()
+{
+    static const bool done = [] { gsf_init(); return true; }();
+    (void)done;
+}
+
+QByteArray readInput(GsfInput *in)
+{
+    const gsf_off_t size = gsf_input_size(in);
+    QByteArray data;
+    data.resize(qsizetype(size));
+    if (size > 0 && !gsf_input_read(in, size_t(size), reinterpret_cast<guint8 *>(data.data())))
+        throw XlsError(QStringLiteral("Ficheiro danificado: fluxo ilegível."));
+    return data;
+}
+
+void readChildren(GsfInfile *dir, OleEntry &into, int depth)
+{
+    if (depth > 32)
+        throw XlsError(QStringLiteral("Ficheiro danificado: pastas demasiado encaixadas."));
+    const int n = gsf_infile_num_children(dir);
+    for (int i = 0; i < n; ++i) {
+        GPtr<GsfInput> child(gsf_infile_child_by_index(dir, i));
+        if (!child)
+            throw XlsError(QStringLiteral("Ficheiro danificado: entrada ilegível."));
+        OleEntry e;
+        e.name = QByteArray(gsf_infile_name_by_index(dir, i));
+        // A storage answers a child count of zero or more; a stream answers -1.
+        if (GSF_IS_INFILE(child.get()) && gsf_infile_num_children(GSF_INFILE(child.get())) >= 0) {
+            e.isStorage = true;
+            readChildren(GSF_INFILE(child.get()), e, depth + 1);
+        } else {
+            e.data = readInput(child.get());
+        }
+        into.children.push_back(std::move(e));
+    }
+}
+
+void writeChildren(GsfOutfile *dir, const OleEntry &from)
+{
+    for (const OleEntry &e : from.children) {
+        GPtr<GsfOutput> child(gsf_outfile_new_child(dir, e.name.constData(), e.isStorage));
+        if (!child)
+            throw XlsError(QStringLiteral("Não foi possível compor o ficheiro."));
+        if (e.isStorage)
+            writeChildren(GSF_OUTFILE(child.get()), e);
+        else if (!e.data.isEmpty()
+                 && !gsf_output_write(child.get(), size_t(e.data.size()),
+                                      reinterpret_cast<const guint8 *>(e.data.constData())))
+            throw XlsError(QStringLiteral("Não foi possível compor o ficheiro."));
+        gsf_output_close(child.get());
+    }
+}
+
+} // namespace
+
+OleContainer OleContainer::read(const QString &path)
+{
+    QFileInfo info(path);
+    if (!info.exists())
+        throw XlsError(QStringLiteral("Modelo não encontrado: %1").arg(path));
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        throw XlsError(QStringLiteral("Modelo ilegível: %1").arg(path));
+    return fromBytes(f.readAll(), path);
+}
+
+OleContainer OleContainer::fromBytes(const QByteArray &bytes, const QString &pathForMessages)
+{
+    ensureGsf();
+    GPtr<GsfInput> input(gsf_input_memory_new(reinterpret_cast<const guint8 *>(bytes.constData()),
+                                              bytes.size(), FALSE));
+    GError *err = nullptr;
+    GPtr<GsfInfile> ole(input ? gsf_infile_msole_new(input.get(), &err) : nullptr);
+    if (err)
+        g_error_free(err);
+    if (!ole)
+        throw XlsError(QStringLiteral("O modelo não é um livro Excel 97-2003: %1").arg(pathForMessages));
+    OleContainer c;
+    c.m_root.isStorage = true;
+    gsf_infile_msole_get_class_id(reinterpret_cast<GsfInfileMSOle *>(ole.get()), c.m_classId.data());
+    readChildren(ole.get(), c.m_root, 0);
+    return c;
+}
+
+OleEntry *OleContainer::stream(const QByteArray &name)
+{
+    for (OleEntry &e : m_root.children)
+        if (!e.isStorage && e.name == name)
+            return &e;
+    return nullptr;
+}
+
+QByteArray OleContainer::toBytes() const
+{
+    ensureGsf();
+    GPtr<GsfOutput> sink(gsf_output_memory_new());
+    GPtr<GsfOutfile> ole(gsf_outfile_msole_new(sink.get()));
+    if (!ole)
+        throw XlsError(QStringLiteral("Não foi possível compor o ficheiro."));
+    gsf_outfile_msole_set_class_id(reinterpret_cast<GsfOutfileMSOle *>(ole.get()), m_classId.data());
+    writeChildren(ole.get(), m_root);
+    gsf_output_close(GSF_OUTPUT(ole.get()));
+    gsf_output_close(sink.get());
+    const auto *mem = reinterpret_cast<GsfOutputMemory *>(sink.get());
+    const gsf_off_t size = gsf_output_size(sink.get());
+    return QByteArray(reinterpret_cast<const char *>(gsf_output_memory_get_bytes(mem)), qsizetype(size));
+}
+
+} // namespace xls

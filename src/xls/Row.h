@@ -1,0 +1,55 @@
+#pragma once
+// Rows are stable handles: a reference to a row (a formula, a merge, a comment's anchor)
+// holds a Row pointer and learns the row's number only at save, so that inserting or deleting
+// rows never rewrites the references themselves.
+#include <QByteArray>
+#include <array>
+#include <memory>
+#include <vector>
+
+namespace xls {
+
+struct Row;
+
+// A row reference inside a formula token: where the token sits and the rows it names.
+struct RefSlot {
+    quint16 at = 0;            // offset of the token in rgce
+    Row *first = nullptr;
+    Row *last = nullptr;       // == first for single-cell tokens
+    bool firstRelative = false;
+    bool lastRelative = false;
+};
+
+struct FormulaCell {
+    QByteArray fixed;          // cached value (8), flags (2), chn (4)
+    QByteArray rgce;
+    QByteArray rgcb;
+    QByteArray cachedString;   // payload of the STRING record after it, if any
+    std::vector<RefSlot> refs;
+};
+
+struct Cell {
+    enum Kind : quint8 { Blank, Rk, Number, Sst, BoolErr, Formula };
+    quint16 col = 0;
+    quint16 xf = 15;
+    Kind kind = Blank;
+    quint32 value = 0;         // RK bits, SST index or BOOLERR bytes
+    double number = 0;
+    std::shared_ptr<FormulaCell> formula;
+};
+
+struct Row {
+    int pos = 0;               // current 0-based position, kept by RowStore
+    bool deleted = false;
+    bool hasRecord = false;
+    std::array<quint8, 16> record{};   // the ROW payload as read: height, flags, row format
+    std::vector<Cell> cells;   // sorted by column
+
+    Cell *find(quint16 col);
+    Cell &ensure(quint16 col, quint16 defaultXf);
+    bool isEmpty() const { return !hasRecord && cells.empty(); }
+    // The XF a new cell of this row takes: the row's own format when it has one.
+    quint16 defaultXf() const;
+};
+
+} // namespace xls

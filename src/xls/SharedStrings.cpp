@@ -1,0 +1,206 @@
+#include "xls/SharedStrings.h"
+#include "xls/ByteIo.h"
+#include "xls/RecordWriter.h"
+
+namespace xls {
+namespace {
+
+// Reads across an SST record and its CONTINUE records. Only the character array of a string
+// may restart with a fresh width flag at a record boundary; every other field reads straight on.
+class SegmentReader {
+public:
+    explicit SegmentReader(std::vector<const QByteArray *> segs) : m_segs(std::move(segs)) {}
+
+    bool atEnd()
+    {
+        skipEmpty();
+        return m_seg >= m_segs.size();
+    }
+    quint8 byte()
+    {
+        skipEmpty();
+        if (m_seg >= m_segs.size())
+            throw XlsError(QStringLiteral("Ficheiro danificado: tabela de textos truncada."));
+        return u8(*m_segs[m_seg], m_at++);
+    }
+    quint16 word() { quint16 lo = byte(); return quint16(lo | (byte() << 8)); }
+    quint32 dword() { quint32 lo = word(); return lo | (quint32(word()) << 16); }
+    QByteArray raw(quint32 n)
+    {
+        QByteArray out;
+        while (n > 0) {
+            skipEmpty();
+            if (m_seg >= m_segs.size())
+                throw XlsError(QStringLiteral("Ficheiro danificado: tabela de textos truncada."));
+            const QByteArray &s = *m_segs[m_seg];
+            const quint32 take = qMin<quint32>(n, quint32(s.size() - m_at));
+            out.append(s.constData() + m_at, take);
+            m_at += take;
+            n -= take;
+        }
+        return out;
+    }
+    QString chars(quint16 count, bool wide)
+    {
+        QString out;
+        out.reserve(count);
+        while (out.size() < count) {
+            if (m_at >= m_segs.at(m_seg)->size()) {
+                ++m_seg;
+                m_at = 0;
+                if (m_seg >= m_segs.size())
+                    throw XlsError(QStringLiteral("Ficheiro danificado: tabela de textos truncada."));
+                wide = (u8(*m_segs[m_seg], m_at++) & 1) != 0;
+                continue;
+            }
+            out.append(wide ? QChar(u16(*m_segs[m_seg], m_at)) : QChar(u8(*m_segs[m_seg], m_at)));
+            m_at += wide ? 2 : 1;
+        }
+        return out;
+    }
+
+private:
+    void skipEmpty()
+    {
+        while (m_seg < m_segs.size() && m_at >= m_segs[m_seg]->size()) {
+            ++m_seg;
+            m_at = 0;
+        }
+    }
+    std::vector<const QByteArray *> m_segs;
+    size_t m_seg = 0;
+    qsizetype m_at = 0;
+};
+
+bool needsWide(const QString &s)
+{
+    for (QChar c : s)
+        if (c.unicode() > 0xFF)
+            return true;
+    return false;
+}
+
+// Accumulates SST payloads, opening a CONTINUE whenever the current one is full.
+struct SstBuilder {
+    std::vector<QByteArray> payloads{QByteArray()};
+    QByteArray &cur() { return payloads.back(); }
+    qsizetype room() { return RecordWriter::MaxPayload - cur().size(); }
+    void next() { payloads.emplace_back(); }
+};
+
+} // namespace
+
+size_t SharedStrings::read(const std::vector<BiffRecord> &records, size_t at)
+{
+    std::vector<const QByteArray *> segs{&records[at].data};
+    size_t end = at + 1;
+    while (end < records.size() && records[end].sid == sid::Continue)
+        segs.push_back(&records[end++].data);
+    const quint32 unique = u32(records[at].data, 4);
+    SegmentReader r(segs);
+    r.raw(8);
+    m_strings.clear();
+    for (quint32 i = 0; i < unique && !r.atEnd(); ++i) {
+        const quint16 cch = r.word();
+        const quint8 flags = r.byte();
+        const quint16 runs = (flags & 0x08) ? r.word() : 0;
+        const quint32 extSize = (flags & 0x04) ? r.dword() : 0;
+        Entry e;
+        e.text = r.chars(cch, flags & 0x01);
+        e.runs = r.raw(quint32(runs) * 4);
+        e.ext = r.raw(extSize);
+        m_strings.push_back(std::move(e));
+    }
+    m_hashed = false;
+    return end;
+}
+
+quint32 SharedStrings::intern(const QString &text)
+{
+    if (!m_hashed) {
+        m_plain.clear();
+        m_plain.reserve(qsizetype(m_strings.size()) * 2);
+        for (quint32 i = 0; i < m_strings.size(); ++i)
+            if (m_strings[i].runs.isEmpty() && m_strings[i].ext.isEmpty())
+                m_plain.insert(m_strings[i].text, i);
+        m_hashed = true;
+    }
+    auto it = m_plain.constFind(text);
+    if (it != m_plain.constEnd())
+        return *it;
+    const quint32 index = quint32(m_strings.size());
+    m_strings.push_back({text, {}, {}});
+    m_plain.insert(text, index);
+    return index;
+}
+
+const QString &SharedStrings::text(quint32 index) const
+{
+    static const QString empty;
+    return index < m_strings.size() ? m_strings[index].text : empty;
+}
+
+void SharedStrings::write(RecordWriter &out, quint32 totalRefs) const
+{
+    const quint32 unique = quint32(m_strings.size());
+    const quint32 bucket = qMax<quint32>(8, unique / 128 + 1);
+    struct Mark { size_t payload; qsizetype pos; };
+    std::vector<Mark> marks;
+
+    SstBuilder b;
+    append32(b.cur(), totalRefs);
+    append32(b.cur(), unique);
+    for (quint32 i = 0; i < unique; ++i) {
+        const Entry &e = m_strings[i];
+        const bool wide = needsWide(e.text);
+        const int width = wide ? 2 : 1;
+        const int header = 3 + (e.runs.isEmpty() ? 0 : 2) + (e.ext.isEmpty() ? 0 : 4);
+        // The header and the first character never part company.
+        if (b.room() < header + width)
+            b.next();
+        if (i % bucket == 0)
+            marks.push_back({b.payloads.size() - 1, b.cur().size()});
+        append16(b.cur(), quint16(e.text.size()));
+        append8(b.cur(), quint8((wide ? 0x01 : 0) | (e.ext.isEmpty() ? 0 : 0x04) | (e.runs.isEmpty() ? 0 : 0x08)));
+        if (!e.runs.isEmpty())
+            append16(b.cur(), quint16(e.runs.size() / 4));
+        if (!e.ext.isEmpty())
+            append32(b.cur(), quint32(e.ext.size()));
+        for (qsizetype c = 0; c < e.text.size(); ++c) {
+            if (b.room() < width) {
+                b.next();
+                append8(b.cur(), wide ? 1 : 0);   // a split character array restates its width
+            }
+            const quint16 u = e.text[c].unicode();
+            if (wide) append16(b.cur(), u); else append8(b.cur(), quint8(u));
+        }
+        for (qsizetype r = 0; r < e.runs.size(); r += 4) {   // runs are never cut in half
+            if (b.room() < 4)
+                b.next();
+            b.cur().append(e.runs.mid(r, 4));
+        }
+        for (qsizetype x = 0; x < e.ext.size();) {
+            if (b.room() <= 0)
+                b.next();
+            const qsizetype n = qMin<qsizetype>(b.room(), e.ext.size() - x);
+            b.cur().append(e.ext.mid(x, n));
+            x += n;
+        }
+    }
+
+    std::vector<qsizetype> starts;
+    for (size_t p = 0; p < b.payloads.size(); ++p) {
+        starts.push_back(out.offset());
+        out.write(p == 0 ? sid::Sst : sid::Continue, b.payloads[p]);
+    }
+    QByteArray ext;
+    append16(ext, quint16(bucket));
+    for (const Mark &m : marks) {
+        append32(ext, quint32(starts[m.payload] + 4 + m.pos));
+        append16(ext, quint16(4 + m.pos));
+        append16(ext, 0);
+    }
+    out.write(sid::ExtSst, ext);
+}
+
+} // namespace xls
