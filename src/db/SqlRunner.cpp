@@ -24,9 +24,16 @@ QSqlQuery SqlRunner::run(Connection &connection, const QString &sql, const QVari
     const QString text = connection.dialect().translate(sql);
     QSqlQuery query(connection.database());
     query.setForwardOnly(forwardOnly);
+    const QStringList names = placeholderNames(text);
+    // A statement without values runs as it is: servers do not prepare DDL.
+    if (names.isEmpty()) {
+        if (!query.exec(text))
+            connection.fail(query.lastError());
+        return query;
+    }
     if (!query.prepare(text))
         connection.fail(query.lastError());
-    for (const QString &name : placeholderNames(text))
+    for (const QString &name : names)
         query.bindValue(QLatin1Char(':') + name, connection.dialect().toDatabase(params.value(name)));
     if (!query.exec())
         connection.fail(query.lastError());
