@@ -14,6 +14,16 @@ void PostgresDialect::configure(QSqlDatabase &db, const ConnectionParams &params
     db.setConnectOptions(QStringLiteral("connect_timeout=%1").arg(params.timeoutSeconds));
 }
 
+bool PostgresDialect::breaksConnection(const QSqlDatabase &db, const QSqlError &error) const
+{
+    // The driver notices a lost server only after the failed statement is gone, so the error's
+    // SQLSTATE decides: class 08 (connection exception), 57P01-57P03 (server shutting down), or
+    // none at all (the client library's own failure, such as a closed socket).
+    const QString state = error.nativeErrorCode();
+    return Dialect::breaksConnection(db, error) || state.isEmpty() || state.startsWith(QLatin1String("08")) ||
+           state.startsWith(QLatin1String("57P0"));
+}
+
 QString PostgresDialect::columnDefinition(const SchemaColumn &column) const
 {
     switch (column.type) {
