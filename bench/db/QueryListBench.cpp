@@ -1,0 +1,181 @@
+// Lists readings with photos through Query and the grid model, beside the same SELECT run raw
+// through QSqlQuery. Each variant runs in a child process so that its peak memory is its own.
+//
+//   rondas-bench-query-list [--db file] [--rows 100000] [--photo-kb 50]
+#include "db/Connection.h"
+#include "db/GridColumn.h"
+#include "db/Query.h"
+#include "db/QueryGridModel.h"
+#include "db/SchemaBuilder.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTableView>
+#include <cstdio>
+
+namespace {
+
+const char *historySql = "Select * from RondasHistorial, RondasPonto Where (RondasHistorial.ApIdInstalacao = :PAR_ID_INST) "
+                         "AND (DataPontoLido >= :PAR_INI AND DataPontoLido <= :PAR_FIM) AND RondasPonto.IdReRdPnt = IdRondaPonto "
+                         "Order By DataPontoLido asc";
+
+qint64 peakKb()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    status.open(QIODevice::ReadOnly);
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').first().toLongLong();
+    return -1;
+}
+
+ConnectionParams sqliteAt(const QString &path)
+{
+    ConnectionParams p;
+    p.driver = QStringLiteral("QSQLITE");
+    p.database = path;
+    return p;
+}
+
+void createDatabase(const QString &path, int rows, int photoKb)
+{
+    std::fprintf(stderr, "creating %s: %d readings with %d KB photos...\n", qPrintable(path), rows, photoKb);
+    Connection c;
+    c.setParams(sqliteAt(path));
+    c.open();
+    SchemaBuilder::create(c);
+    QSqlDatabase db = c.database();
+    QSqlQuery q(db);
+    q.exec(QStringLiteral("INSERT INTO RondasPonto (ApIdInstalacao, Activo, DescLocal) VALUES (1, 1, 'Portão Norte')"));
+    db.transaction();
+    q.prepare(QStringLiteral("INSERT INTO RondasHistorial (ApIdInstalacao, TipoRonda, IdRondaPonto, ApRondaNome, "
+                             "DataPontoLido, CodigoErro, FotoCtrl, Obs, Email) VALUES (1, 0, 1, 1, ?, 0, ?, 'obs', 0)"));
+    const QDateTime start(QDate(2026, 1, 1), QTime(0, 0));
+    QByteArray photo(photoKb * 1024, 'x');
+    for (int i = 0; i < rows; ++i) {
+        photo[0] = char(i);
+        q.addBindValue(start.addSecs(i * 10).toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz")));
+        q.addBindValue(photo);
+        q.exec();
+    }
+    db.commit();
+}
+
+void bindPeriod(QSqlQuery &q)
+{
+    q.bindValue(QStringLiteral(":PAR_ID_INST"), 1);
+    q.bindValue(QStringLiteral(":PAR_INI"), QStringLiteral("2000-01-01T00:00:00.000"));
+    q.bindValue(QStringLiteral(":PAR_FIM"), QStringLiteral("2100-01-01T00:00:00.000"));
+}
+
+// The naive list: every column of every row, photos included.
+int runRaw(const QString &path, bool forwardOnly)
+{
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"));
+    db.setDatabaseName(path);
+    db.open();
+    QElapsedTimer t;
+    t.start();
+    QSqlQuery q(db);
+    q.setForwardOnly(forwardOnly);
+    q.prepare(QLatin1String(historySql));
+    bindPeriod(q);
+    q.exec();
+    qint64 rows = 0, bytes = 0;
+    while (q.next()) {
+        for (int i = 0; i < q.record().count(); ++i)
+            bytes += q.value(i).toByteArray().size();
+        ++rows;
+    }
+    if (!forwardOnly) // a scrollable list keeps what it read; go back to the top as a grid would
+        q.first();
+    std::printf("%lld %lld %lld\n", t.elapsed(), peakKb(), rows);
+    return 0;
+}
+
+int runQuery(const QString &path, int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    Connection c;
+    c.setParams(sqliteAt(path));
+    c.open();
+    QElapsedTimer t;
+    t.start();
+    Query q(&c);
+    q.sql() << QLatin1String(historySql);
+    q.setParam(QStringLiteral("PAR_ID_INST"), 1);
+    q.setParam(QStringLiteral("PAR_INI"), QDateTime(QDate(2000, 1, 1), QTime(0, 0)));
+    q.setParam(QStringLiteral("PAR_FIM"), QDateTime(QDate(2100, 1, 1), QTime(0, 0)));
+    q.addCalculatedField(QStringLiteral("AuxProblema"));
+    q.setCalcFields([](Query &row) { row.setValue(QStringLiteral("AuxProblema"), QStringLiteral("OK")); });
+    QueryGridModel model(&q);
+    model.setColumns({{QStringLiteral("DataPontoLido"), QStringLiteral("data / hora"), Qt::AlignLeft, QStringLiteral("dd.MM.yyyy hh:mm:ss")},
+                      {QStringLiteral("DescLocal"), QStringLiteral("ponto de ronda lido")},
+                      {QStringLiteral("AuxProblema"), QStringLiteral("problema")},
+                      {QStringLiteral("ApRondaNome"), QStringLiteral("id. rota")}});
+    QTableView view;
+    model.attach(&view);
+    q.open();
+    qint64 chars = 0;
+    for (int r = 0; r < model.rowCount(); ++r)
+        for (int col = 0; col < model.columnCount(); ++col)
+            chars += model.displayText(r, col).size();
+    for (int i = 0; i < 100 && !q.eof(); ++i) { // the photo of each row the user steps onto
+        chars += q.value(QStringLiteral("FotoCtrl")).toByteArray().size();
+        q.next();
+    }
+    std::printf("%lld %lld %d\n", t.elapsed(), peakKb(), q.recordCount());
+    return 0;
+}
+
+QList<QByteArray> child(const QString &mode, const QString &db)
+{
+    QProcess p;
+    p.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--mode"), mode, QStringLiteral("--db"), db});
+    p.waitForFinished(-1);
+    return p.readAllStandardOutput().trimmed().split(' ');
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QStringList args;
+    for (int i = 0; i < argc; ++i)
+        args << QString::fromLocal8Bit(argv[i]);
+    QCommandLineParser parser;
+    parser.addOptions({{QStringLiteral("db"), QStringLiteral("SQLite file"), QStringLiteral("file"),
+                        QDir::temp().filePath(QStringLiteral("rondas-bench-list.sqlite"))},
+                       {QStringLiteral("rows"), QStringLiteral("readings"), QStringLiteral("n"), QStringLiteral("100000")},
+                       {QStringLiteral("photo-kb"), QStringLiteral("photo size"), QStringLiteral("kb"), QStringLiteral("50")},
+                       {QStringLiteral("mode"), QStringLiteral("internal"), QStringLiteral("mode")}});
+    parser.parse(args);
+    const QString db = parser.value(QStringLiteral("db"));
+    const QString mode = parser.value(QStringLiteral("mode"));
+    if (mode == QLatin1String("query"))
+        return runQuery(db, argc, argv);
+    if (mode.startsWith(QLatin1String("raw")))
+        return runRaw(db, mode == QLatin1String("raw-forward"));
+
+    QCoreApplication app(argc, argv);
+    if (!QFile::exists(db))
+        createDatabase(db, parser.value(QStringLiteral("rows")).toInt(), parser.value(QStringLiteral("photo-kb")).toInt());
+    std::printf("%-34s %10s %12s %8s\n", "variant", "time (ms)", "peak RSS MB", "rows");
+    const QList<QPair<QString, const char *>> variants{
+        {QStringLiteral("raw-forward"), "raw QSqlQuery, forward only"},
+        {QStringLiteral("raw-scroll"), "raw QSqlQuery, scrollable"},
+        {QStringLiteral("query"), "Query + grid model (+100 photos)"}};
+    for (const auto &[m, label] : variants) {
+        const QList<QByteArray> r = child(m, db);
+        if (r.size() == 3)
+            std::printf("%-34s %10s %12.1f %8s\n", label, r[0].constData(), r[1].toDouble() / 1024.0, r[2].constData());
+    }
+    return 0;
+}
