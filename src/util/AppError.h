@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+#include <stdexcept>
+
+// The base of the application's own errors outside the data layer: what() serves the default
+// error display, message() keeps the Portuguese text intact (what() is only its UTF-8 bytes).
+class AppError : public std::runtime_error
+{
+public:
+    explicit AppError(const QString &message) : std::runtime_error(message.toStdString()), m_message(message) {}
+    QString message() const { return m_message; }
+
+private:
+    QString m_message;
+};
