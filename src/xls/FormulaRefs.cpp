@@ -60,7 +60,7 @@ int dataSize(const QByteArray &rgce, int at)
 
 std::vector<RefSlot> FormulaRefs::find(const QByteArray &rgce, const Resolver &rows, const SheetTest &isEdited)
 {
-    std::vector<RefSlot> slots;
+    std::vector<RefSlot> found;
     int at = 0;
     while (at < rgce.size()) {
         const quint8 ptg = u8(rgce, at);
@@ -83,12 +83,12 @@ std::vector<RefSlot> FormulaRefs::find(const QByteArray &rgce, const Resolver &r
                 s.last = rows(r2);
                 s.firstRelative = u16(rgce, colField) & 0x8000;
                 s.lastRelative = u16(rgce, colField + (area ? 2 : 0)) & 0x8000;
-                slots.push_back(s);
+                found.push_back(s);
             }
         }
         at += 1 + size;
     }
-    return slots;
+    return found;
 }
 
 bool FormulaRefs::isArea(const QByteArray &rgce, quint16 at)
@@ -97,9 +97,9 @@ bool FormulaRefs::isArea(const QByteArray &rgce, quint16 at)
     return base == Area || base == Area3d;
 }
 
-void FormulaRefs::encode(QByteArray &rgce, const std::vector<RefSlot> &slots)
+void FormulaRefs::encode(QByteArray &rgce, const std::vector<RefSlot> &found)
 {
-    for (const RefSlot &s : slots) {
+    for (const RefSlot &s : found) {
         if (s.first->pos > 0xFFFF || s.last->pos > 0xFFFF)
             throw XlsError(QStringLiteral("O livro excede 65536 linhas."));
         const int f = rowField(baseOf(u8(rgce, s.at)));

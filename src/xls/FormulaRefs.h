@@ -13,8 +13,8 @@ public:
     using SheetTest = std::function<bool(quint16 ixti)>;
 
     static std::vector<RefSlot> find(const QByteArray &rgce, const Resolver &rows, const SheetTest &isEdited);
-    // Writes the current row numbers of the slots into rgce; throws past the last row.
-    static void encode(QByteArray &rgce, const std::vector<RefSlot> &slots);
+    // Writes the current row numbers of the found into rgce; throws past the last row.
+    static void encode(QByteArray &rgce, const std::vector<RefSlot> &found);
     // Turns the token at `at` into its #REF! form (same size, no row any more).
     static void markError(QByteArray &rgce, quint16 at);
     static bool isArea(const QByteArray &rgce, quint16 at);

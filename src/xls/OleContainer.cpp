@@ -123,7 +123,7 @@ QByteArray OleContainer::toBytes() const
     writeChildren(ole.get(), m_root);
     gsf_output_close(GSF_OUTPUT(ole.get()));
     gsf_output_close(sink.get());
-    const auto *mem = reinterpret_cast<GsfOutputMemory *>(sink.get());
+    auto *mem = reinterpret_cast<GsfOutputMemory *>(sink.get());
     const gsf_off_t size = gsf_output_size(sink.get());
     return QByteArray(reinterpret_cast<const char *>(gsf_output_memory_get_bytes(mem)), qsizetype(size));
 }

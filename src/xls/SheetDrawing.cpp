@@ -1,0 +1,261 @@
+#include "xls/SheetDrawing.h"
+#include "xls/ByteIo.h"
+#include "xls/DrawingGroup.h"
+#include "xls/EscherWalker.h"
+
+namespace xls {
+namespace {
+
+constexpr quint16 DgContainer = 0xF002, SpgrContainer = 0xF003, SpContainer = 0xF004, Fdg = 0xF008,
+                  Fspgr = 0xF009, Fsp = 0xF00A, Fopt = 0xF00B, ClientTextbox = 0xF00D, ClientAnchor = 0xF010,
+                  ClientData = 0xF011;
+constexpr quint16 CommentObject = 0x19, TextBoxShape = 202;
+
+QByteArray header(quint16 ver, quint16 inst, quint16 type, quint32 length)
+{
+    QByteArray h;
+    append16(h, quint16(ver | (inst << 4)));
+    append16(h, type);
+    append32(h, length);
+    return h;
+}
+
+bool isObjectRecord(quint16 type)
+{
+    return type == sid::MsoDrawing || type == sid::Obj || type == sid::Txo || type == sid::Continue;
+}
+
+void addSpan(SheetItem &item, int offFirst, int offLast, RowStore &rows, const QByteArray &data)
+{
+    item.spans.push_back({offFirst, offLast, rows.at(u16(data, offFirst)), rows.at(u16(data, offLast))});
+    item.whenGone = SheetItem::Refuse;
+}
+
+QByteArray commentObj(quint16 id)
+{
+    QByteArray d;
+    append16(d, 0x15); append16(d, 0x12); append16(d, CommentObject); append16(d, id); append16(d, 0x4011);
+    d.append(QByteArray(12, '\0'));
+    append16(d, 0x0D); append16(d, 0x16);
+    d.append(QByteArray(22, '\0'));   // GUID, fSharedNote, unused
+    append32(d, 0);                   // FtEnd
+    return d;
+}
+
+QByteArray unicodeChars(const QString &s, bool wide)
+{
+    QByteArray d;
+    for (QChar c : s) {
+        if (wide) append16(d, c.unicode()); else append8(d, quint8(c.unicode()));
+    }
+    return d;
+}
+
+bool needsWide(const QString &s)
+{
+    return std::any_of(s.begin(), s.end(), [](QChar c) { return c.unicode() > 0xFF; });
+}
+
+// TXO then its text (each CONTINUE restating the width) and its two formatting runs.
+std::vector<SheetItem> textRecords(const QString &text)
+{
+    QByteArray txo;
+    append16(txo, 0x0212); append16(txo, 0); txo.append(QByteArray(6, '\0'));
+    append16(txo, quint16(text.size())); append16(txo, 16); append16(txo, 0); append16(txo, 0);
+    std::vector<SheetItem> out{SheetItem{BiffRecord{sid::Txo, txo}}};
+    const bool wide = needsWide(text);
+    const int perRecord = wide ? 4111 : 8223;
+    for (qsizetype at = 0; at < text.size(); at += perRecord) {
+        QByteArray piece;
+        append8(piece, wide ? 1 : 0);
+        piece += unicodeChars(text.mid(at, perRecord), wide);
+        out.push_back(SheetItem{BiffRecord{sid::Continue, piece}});
+    }
+    QByteArray runs;
+    append16(runs, 0); append16(runs, 0); append32(runs, 0);
+    append16(runs, quint16(text.size())); append16(runs, 0); append32(runs, 0);
+    out.push_back(SheetItem{BiffRecord{sid::Continue, runs}});
+    return out;
+}
+
+} // namespace
+
+void SheetDrawing::findAnchors(Worksheet &sheet)
+{
+    auto &items = sheet.items();
+    EscherWalker walker(items);
+    walker.walk([&](const EscherWalker::Visit &v) {
+        if (v.type != ClientAnchor || v.length < 18)
+            return;
+        const EscherPlace place = v.place;
+        const int rwT = place.offset + 8 + 6, rwB = place.offset + 8 + 12;
+        SheetItem &item = items[place.item];
+        if (rwB + 2 > item.rec.data.size())
+            throw XlsError(QStringLiteral("O modelo contém um desenho que não pode ser deslocado."));
+        addSpan(item, rwT, rwB, sheet.rows(), item.rec.data);
+    });
+}
+
+void SheetDrawing::scan()
+{
+    m_scanned = true;
+    auto &items = m_sheet.items();
+    EscherWalker walker(items);
+    walker.walk([&](const EscherWalker::Visit &v) {
+        const Field f{v.place.item, v.place.offset};
+        const QByteArray &d = items[f.item].rec.data;
+        if (v.type == DgContainer && v.depth == 0) {
+            m_hasDrawing = true;
+            m_dgLength = f;
+            if (qsizetype(v.length) + 8 != walker.joined().size())
+                throw XlsError(QStringLiteral("O modelo contém um desenho que não pode ser alterado."));
+        } else if (v.type == SpgrContainer && v.depth == 1) {
+            m_spgrLength = f;
+            // New shapes are appended at the end of the drawing: the group must end there too.
+            if (v.joinedOffset + 8 + qsizetype(v.length) != walker.joined().size())
+                throw XlsError(QStringLiteral("O modelo contém um desenho que não pode ser alterado."));
+        } else if (v.type == Fdg) {
+            m_fdg = f;
+            m_dg = v.instance;
+        } else if (v.type == Fsp) {
+            m_lastSpid = qMax(m_lastSpid, u32(d, f.offset + 8));
+        }
+    });
+    int depth = 0;
+    size_t firstWindow = items.size();
+    for (size_t i = 0; i < items.size(); ++i) {
+        const quint16 type = items[i].rec.sid;
+        if (type == sid::Bof) ++depth;
+        const bool inChart = depth >= 2;   // an embedded chart's substream, up to its EOF
+        if (type == sid::Eof) --depth;
+        if (inChart) {
+            m_objectsEnd = i + 1;
+            continue;
+        }
+        if (type == sid::Obj && u16(items[i].rec.data, 0) == 0x15)
+            m_lastObjId = qMax(m_lastObjId, u16(items[i].rec.data, 6));
+        if (isObjectRecord(type))
+            m_objectsEnd = i + 1;
+        if (type == sid::Note)
+            m_notesEnd = i + 1;
+        if (type == sid::Window2 && firstWindow == items.size())
+            firstWindow = i;
+    }
+    if (!m_hasDrawing)
+        m_objectsEnd = firstWindow;
+    m_notesEnd = qMax(m_notesEnd, m_objectsEnd);
+}
+
+void SheetDrawing::growContainers(quint32 bytes)
+{
+    auto &items = m_sheet.items();
+    for (const Field &f : {m_dgLength, m_spgrLength}) {
+        QByteArray &d = items[f.item].rec.data;
+        put32(d, f.offset + 4, u32(d, f.offset + 4) + bytes);
+    }
+    QByteArray &fdg = items[m_fdg.item].rec.data;
+    put32(fdg, m_fdg.offset + 8, u32(fdg, m_fdg.offset + 8) + 1);
+    put32(fdg, m_fdg.offset + 12, m_lastSpid);
+}
+
+// A sheet without drawing gets a drawing container holding just its group shape.
+void SheetDrawing::startDrawing()
+{
+    quint32 groupId = 0;
+    m_dg = m_group.newDrawing(&groupId);
+    m_lastSpid = groupId;
+    QByteArray fdg;
+    append32(fdg, 1);
+    append32(fdg, groupId);
+    QByteArray groupShape = header(1, 0, Fspgr, 16) + QByteArray(16, '\0');
+    QByteArray fsp;
+    append32(fsp, groupId);
+    append32(fsp, 0x00000005);   // group, patriarch
+    groupShape += header(2, 0, Fsp, 8) + fsp;
+    groupShape = header(15, 0, SpContainer, quint32(groupShape.size())) + groupShape;
+    QByteArray spgr = header(15, 0, SpgrContainer, quint32(groupShape.size())) + groupShape;
+    QByteArray body = header(0, quint16(m_dg), Fdg, 8) + fdg + spgr;
+    QByteArray dg = header(15, 0, DgContainer, quint32(body.size())) + body;
+    auto &items = m_sheet.items();
+    items.insert(items.begin() + qsizetype(m_objectsEnd), SheetItem{BiffRecord{sid::MsoDrawing, dg}});
+    m_dgLength = {m_objectsEnd, 0};
+    m_fdg = {m_objectsEnd, 8};
+    m_spgrLength = {m_objectsEnd, 8 + 8 + 8};
+    ++m_objectsEnd;
+    ++m_notesEnd;
+    m_hasDrawing = true;
+}
+
+QByteArray SheetDrawing::shapeRecord(quint32 spid, int row, int col)
+{
+    QByteArray fsp;
+    append32(fsp, spid);
+    append32(fsp, 0x00000A00);   // has anchor, has shape type
+    QByteArray opt;
+    const std::pair<quint16, quint32> props[] = {{0x0080, 0}, {0x00BF, 0x00080008}, {0x0158, 0},
+        {0x0181, 0x08000050}, {0x0183, 0x08000050}, {0x01BF, 0x00110010}, {0x0201, 0},
+        {0x023F, 0x00030003}, {0x03BF, 0x000A0002}};
+    for (auto [id, value] : props) {
+        append16(opt, id);
+        append32(opt, value);
+    }
+    QByteArray anchor;
+    append16(anchor, 3);
+    append16(anchor, quint16(qMin(col + 1, 255))); append16(anchor, 0);
+    append16(anchor, quint16(qMax(row - 1, 0))); append16(anchor, 0);
+    append16(anchor, quint16(qMin(col + 3, 255))); append16(anchor, 0);
+    append16(anchor, quint16(qMax(row - 1, 0) + 4)); append16(anchor, 0);
+    QByteArray body = header(2, TextBoxShape, Fsp, 8) + fsp
+                      + header(3, quint16(std::size(props)), Fopt, quint32(opt.size())) + opt
+                      + header(0, 0, ClientAnchor, 18) + anchor + header(0, 0, ClientData, 0);
+    // The container's length also counts the text box record that follows the OBJ.
+    return header(15, 0, SpContainer, quint32(body.size()) + 8) + body;
+}
+
+void SheetDrawing::addComment(int row, int col, const QString &text, const QString &author)
+{
+    if (!m_scanned)
+        scan();
+    if (!m_hasDrawing)
+        startDrawing();
+    m_sheet.rows().at(row + 4);
+    m_lastSpid = m_group.nextShapeId(m_dg, m_lastSpid);
+    const quint16 objId = ++m_lastObjId;
+    const QByteArray shape = shapeRecord(m_lastSpid, row, col);
+    growContainers(quint32(shape.size()) + 8);
+
+    SheetItem shapeItem{BiffRecord{sid::MsoDrawing, shape}};
+    const int anchorAt = shape.size() - 8 - 18;
+    addSpan(shapeItem, anchorAt + 6, anchorAt + 12, m_sheet.rows(), shape);
+    std::vector<SheetItem> records{std::move(shapeItem), SheetItem{BiffRecord{sid::Obj, commentObj(objId)}},
+                                   SheetItem{BiffRecord{sid::MsoDrawing, header(0, 0, ClientTextbox, 0)}}};
+    for (SheetItem &t : textRecords(text))
+        records.push_back(std::move(t));
+    insertObject(std::move(records));
+
+    QByteArray note;
+    append16(note, quint16(row)); append16(note, quint16(col)); append16(note, 0); append16(note, objId);
+    const QString who = author.left(54);
+    append16(note, quint16(who.size()));
+    append8(note, needsWide(who) ? 1 : 0);
+    note += unicodeChars(who, needsWide(who));
+    append8(note, 0);
+    SheetItem noteItem{BiffRecord{sid::Note, note}};
+    noteItem.spans.push_back({0, -1, m_sheet.rows().at(row), m_sheet.rows().at(row)});
+    noteItem.whenGone = SheetItem::Refuse;
+    auto &items = m_sheet.items();
+    items.insert(items.begin() + qsizetype(m_notesEnd), std::move(noteItem));
+    ++m_notesEnd;
+}
+
+void SheetDrawing::insertObject(std::vector<SheetItem> records)
+{
+    auto &items = m_sheet.items();
+    const size_t n = records.size();
+    items.insert(items.begin() + qsizetype(m_objectsEnd), std::make_move_iterator(records.begin()),
+                 std::make_move_iterator(records.end()));
+    m_objectsEnd += n;
+    m_notesEnd += n;
+}
+
+} // namespace xls

@@ -1,0 +1,255 @@
+#include "xls/Workbook.h"
+#include "xls/ByteIo.h"
+#include "xls/OleContainer.h"
+#include "xls/RecordReader.h"
+#include "xls/RecordWriter.h"
+#include "xls/SheetDrawing.h"
+#include "xls/SheetLoader.h"
+#include "xls/SheetWriter.h"
+#include "xls/WorkbookGlobals.h"
+#include <QFile>
+#include <QSaveFile>
+#include <optional>
+
+namespace xls {
+namespace {
+
+constexpr int MaxCols = 256;
+
+// The substreams of the Workbook stream: globals first, then one per sheet.
+std::vector<std::vector<BiffRecord>> splitSubstreams(std::vector<BiffRecord> records)
+{
+    std::vector<std::vector<BiffRecord>> parts;
+    int depth = 0;
+    for (BiffRecord &r : records) {
+        if (r.sid == sid::Bof && depth++ == 0)
+            parts.emplace_back();
+        if (parts.empty() || depth <= 0)
+            continue;   // bytes between substreams are not ours to keep
+        if (r.sid == sid::Eof)
+            --depth;
+        parts.back().push_back(std::move(r));
+    }
+    return parts;
+}
+
+void checkBiff8Globals(const std::vector<BiffRecord> &globals)
+{
+    if (globals.empty() || globals.front().sid != sid::Bof || globals.front().data.size() < 4
+        || u16(globals.front().data, 0) != 0x0600 || u16(globals.front().data, 2) != 0x0005)
+        throw XlsError(QStringLiteral("O modelo não é um livro Excel 97-2003."));
+}
+
+} // namespace
+
+struct Workbook::Impl {
+    OleContainer container;
+    WorkbookGlobals globals;
+    std::vector<std::vector<BiffRecord>> otherSheets;   // as read; index == sheet index
+    Worksheet sheet;
+    std::optional<SheetDrawing> drawing;
+    int active = 0;
+
+    void load(const QByteArray &stream);
+    void checkCell(int row, int col) const
+    {
+        if (row < 1 || row > 4 * RowStore::MaxRows || col < 1 || col > MaxCols)
+            throw XlsError(QStringLiteral("Célula fora dos limites do livro: linha %1, coluna %2.").arg(row).arg(col));
+    }
+    QByteArray stream();
+};
+
+void Workbook::Impl::load(const QByteArray &stream)
+{
+    auto parts = splitSubstreams(RecordReader::readAll(stream));
+    if (parts.empty())
+        throw XlsError(QStringLiteral("O modelo não é um livro Excel 97-2003."));
+    checkBiff8Globals(parts.front());
+    globals.read(std::move(parts.front()));
+    if (int(parts.size()) - 1 != globals.sheetCount())
+        throw XlsError(QStringLiteral("Ficheiro danificado: folhas em falta."));
+    active = globals.activeSheet();
+    const auto &sheetRecords = parts[size_t(active) + 1];
+    if (sheetRecords.front().data.size() < 4 || u16(sheetRecords.front().data, 2) != 0x0010)
+        throw XlsError(QStringLiteral("A folha ativa do modelo não é uma folha de cálculo."));
+    SheetLoader loader(sheet, globals.strings(),
+                       [this](quint16 ixti) { return globals.refersToSheet(ixti, active); });
+    loader.load(sheetRecords);
+    globals.attachNames(sheet, active);
+    parts.erase(parts.begin());
+    otherSheets = std::move(parts);
+    otherSheets[size_t(active)].clear();
+    drawing.emplace(sheet, globals.drawingGroup());
+}
+
+QByteArray Workbook::Impl::stream()
+{
+    quint32 sstRefs = 0;
+    for (const Row *r : sheet.rows().rows())
+        for (const Cell &c : r->cells)
+            sstRefs += c.kind == Cell::Sst;
+    for (const auto &s : otherSheets)
+        for (const BiffRecord &r : s)
+            sstRefs += r.sid == sid::LabelSst;
+
+    RecordWriter out;
+    const std::vector<qsizetype> boundSheets = globals.write(out, sstRefs);
+    for (size_t i = 0; i < otherSheets.size(); ++i) {
+        put32(out.bytes(), boundSheets.at(i), quint32(out.offset()));
+        if (int(i) == active) {
+            SheetWriter(sheet, out).write();
+            continue;
+        }
+        for (const BiffRecord &r : otherSheets[i])
+            if (r.sid != sid::Index)   // its offsets would be stale; readers do without it
+                out.write(r);
+    }
+    return out.bytes();
+}
+
+Workbook::Workbook() = default;
+Workbook::~Workbook() = default;
+Workbook::Workbook(Workbook &&) noexcept = default;
+Workbook &Workbook::operator=(Workbook &&) noexcept = default;
+
+void Workbook::open(const QString &path)
+{
+    QFile f(path);
+    if (!f.exists())
+        throw XlsError(QStringLiteral("Modelo não encontrado: %1").arg(path));
+    if (!f.open(QIODevice::ReadOnly))
+        throw XlsError(QStringLiteral("Modelo ilegível: %1").arg(path));
+    openBytes(f.readAll(), path);
+}
+
+void Workbook::openBytes(const QByteArray &bytes, const QString &nameForMessages)
+{
+    close();
+    auto impl = std::make_unique<Impl>();
+    try {
+        impl->container = OleContainer::fromBytes(bytes, nameForMessages);
+        OleEntry *book = impl->container.stream("Workbook");
+        if (!book) {
+            if (impl->container.stream("EncryptedPackage"))
+                throw XlsError(QStringLiteral("O modelo está protegido por palavra-passe."));
+            throw XlsError(QStringLiteral("O modelo não é um livro Excel 97-2003."));
+        }
+        impl->load(book->data);
+    } catch (const XlsError &e) {
+        QString m = e.message();
+        if (m.endsWith(QLatin1Char('.')))
+            m.chop(1);
+        if (!m.contains(nameForMessages))
+            m += QStringLiteral(": ") + nameForMessages;
+        throw XlsError(m);
+    } catch (const std::bad_alloc &) {
+        throw XlsError(QStringLiteral("Modelo ilegível: %1").arg(nameForMessages));
+    }
+    d = std::move(impl);
+}
+
+void Workbook::close() { d.reset(); }
+bool Workbook::isOpen() const { return d != nullptr; }
+
+static Workbook::Impl &need(const std::unique_ptr<Workbook::Impl> &d)
+{
+    if (!d)
+        throw XlsError(QStringLiteral("Nenhum livro aberto."));
+    return *d;
+}
+
+void Workbook::setText(int row, int col, const QString &text)
+{
+    Impl &w = need(d);
+    w.checkCell(row, col);
+    Cell &c = w.sheet.cell(row - 1, col - 1);
+    c.kind = Cell::Sst;
+    c.value = w.globals.strings().intern(text);
+    c.formula.reset();
+}
+
+void Workbook::setInteger(int row, int col, qint64 value)
+{
+    Impl &w = need(d);
+    w.checkCell(row, col);
+    Cell &c = w.sheet.cell(row - 1, col - 1);
+    c.formula.reset();
+    // RK holds a 30-bit signed integer; anything wider goes as a NUMBER.
+    if (value >= -(qint64(1) << 29) && value < (qint64(1) << 29)) {
+        c.kind = Cell::Rk;
+        c.value = (quint32(qint32(value)) << 2) | 0x2;
+    } else {
+        c.kind = Cell::Number;
+        c.number = double(value);
+    }
+}
+
+QString Workbook::text(int row, int col) const
+{
+    Impl &w = need(d);
+    w.checkCell(row, col);
+    const Cell *c = w.sheet.findCell(row - 1, col - 1);
+    return c && c->kind == Cell::Sst ? w.globals.strings().text(c->value) : QString();
+}
+
+void Workbook::insertCopies(int first, int last, int dest, int count)
+{
+    need(d).sheet.insertCopies(first - 1, last - 1, dest - 1, count);
+}
+
+void Workbook::deleteRows(int first, int count)
+{
+    need(d).sheet.deleteRows(first - 1, count);
+}
+
+CellFormat Workbook::format(int row, int col) const
+{
+    Impl &w = need(d);
+    w.checkCell(row, col);
+    return w.globals.formats().format(w.sheet.xfAt(row - 1, col - 1));
+}
+
+int Workbook::registerFormat(const CellFormat &format)
+{
+    return need(d).globals.formats().registerFormat(format);
+}
+
+void Workbook::applyFormat(int row, int col, int formatIndex)
+{
+    Impl &w = need(d);
+    w.checkCell(row, col);
+    if (formatIndex < 0 || !w.globals.formats().hasXf(quint16(formatIndex)))
+        throw XlsError(QStringLiteral("Formato inexistente: %1").arg(formatIndex));
+    w.sheet.cell(row - 1, col - 1).xf = quint16(formatIndex);
+}
+
+int Workbook::nearestPaletteIndex(Rgb colour) const
+{
+    return need(d).globals.formats().nearestPaletteIndex(colour);
+}
+
+void Workbook::addComment(int row, int col, const QString &text, const QString &author)
+{
+    Impl &w = need(d);
+    w.checkCell(row, col);
+    w.drawing->addComment(row - 1, col - 1, text, author);
+}
+
+QByteArray Workbook::toBytes() const
+{
+    Impl &w = need(d);
+    OleContainer copy = w.container;
+    copy.stream("Workbook")->data = w.stream();
+    return copy.toBytes();
+}
+
+void Workbook::saveAs(const QString &path) const
+{
+    const QByteArray bytes = toBytes();   // everything is refused before the file is touched
+    QSaveFile f(path);
+    f.setDirectWriteFallback(false);
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit())
+        throw XlsError(QStringLiteral("Não foi possível gravar o livro: %1").arg(path));
+}
+
+} // namespace xls

@@ -1,0 +1,192 @@
+#include "xls/Worksheet.h"
+#include "xls/XlsError.h"
+
+namespace xls {
+namespace {
+
+// After rows were removed at position `gap`, a range end on a deleted row moves to the
+// nearest surviving row inside the range. Returns false when nothing of the range survives.
+bool survive(Row *&first, Row *&last, RowStore &rows, int gap)
+{
+    if (first->deleted)
+        first = rows.at(gap);
+    if (last->deleted) {
+        if (gap == 0)
+            return false;
+        last = rows.at(gap - 1);
+    }
+    return first->pos <= last->pos;
+}
+
+} // namespace
+
+Cell &Worksheet::cell(int row, int col)
+{
+    Row *r = m_rows.at(row);
+    return r->ensure(quint16(col), r->defaultXf());
+}
+
+Cell *Worksheet::findCell(int row, int col)
+{
+    return row < m_rows.size() ? m_rows.at(row)->find(quint16(col)) : nullptr;
+}
+
+quint16 Worksheet::xfAt(int row, int col)
+{
+    if (Cell *c = findCell(row, col))
+        return c->xf;
+    return row < m_rows.size() ? m_rows.at(row)->defaultXf() : 15;
+}
+
+Row *Worksheet::cloneRow(const Row &src, int copyPos, std::vector<CopiedFormula> &copied)
+{
+    Row *r = m_rows.newRow();
+    r->hasRecord = src.hasRecord;
+    r->record = src.record;
+    r->cells = src.cells;
+    for (Cell &c : r->cells)
+        if (c.formula) {
+            c.formula = std::make_shared<FormulaCell>(*c.formula);
+            copied.push_back({c.formula.get(), &src, copyPos});
+        }
+    return r;
+}
+
+void Worksheet::insertCopies(int first, int last, int dest, int count)
+{
+    if (first < 0 || last < first || dest < 0 || count < 0)
+        throw XlsError(QStringLiteral("Intervalo de linhas inválido."));
+    if (count == 0)
+        return;
+    const int len = last - first + 1;
+    if (qint64(m_rows.size()) + qint64(len) * count > 4 * RowStore::MaxRows)
+        throw XlsError(QStringLiteral("O livro excede 65536 linhas."));
+    m_rows.at(qMax(last, dest));
+    std::vector<Row *> clones;
+    clones.reserve(size_t(len) * size_t(count));
+    std::vector<CopiedFormula> formulas;
+    for (int k = 0; k < count; ++k)
+        for (int i = first; i <= last; ++i)
+            clones.push_back(cloneRow(*m_rows.at(i), dest + k * len + (i - first), formulas));
+    m_rows.insert(dest, clones);
+    for (const CopiedFormula &f : formulas)
+        retarget(f);
+    copyMerges(first, last, dest, count);
+}
+
+// A copied formula's relative rows move by the distance from its source row to its copy;
+// absolute rows keep pointing where they did. Positions are those after the insert.
+void Worksheet::retarget(const CopiedFormula &copy)
+{
+    const int shift = copy.copyPos - copy.source->pos;
+    FormulaCell *f = copy.formula;
+    std::erase_if(f->refs, [&](RefSlot &s) {
+        const int a = s.firstRelative ? s.first->pos + shift : s.first->pos;
+        const int b = s.lastRelative ? s.last->pos + shift : s.last->pos;
+        if (a < 0 || b < 0 || a >= RowStore::MaxRows || b >= RowStore::MaxRows) {
+            FormulaRefs::markError(f->rgce, s.at);
+            return true;
+        }
+        s.first = m_rows.at(a);
+        s.last = m_rows.at(b);
+        return false;
+    });
+}
+
+void Worksheet::copyMerges(int first, int last, int dest, int count)
+{
+    const int len = last - first + 1;
+    const int shiftSource = first >= dest ? len * count : 0;
+    std::vector<Merge> added;
+    for (int i = first; i <= last; ++i) {
+        Row *src = m_rows.at(i + shiftSource);
+        auto range = m_mergesByFirst.equal_range(src);
+        for (auto it = range.first; it != range.second; ++it) {
+            const Merge &m = m_merges[it->second];
+            const int height = m.last->pos - m.first->pos;
+            if (m.last->pos > last + shiftSource)
+                continue;   // a merge leaving the copied rows is not copied
+            for (int k = 0; k < count; ++k) {
+                const int top = dest + k * len + (i - first);
+                added.push_back({m_rows.at(top), m_rows.at(top + height), m.firstCol, m.lastCol});
+            }
+        }
+    }
+    for (const Merge &m : added) {
+        m_mergesByFirst.emplace(m.first, m_merges.size());
+        m_merges.push_back(m);
+    }
+}
+
+void Worksheet::indexMerges()
+{
+    m_mergesByFirst.clear();
+    for (size_t i = 0; i < m_merges.size(); ++i)
+        m_mergesByFirst.emplace(m_merges[i].first, i);
+}
+
+void Worksheet::fixFormulaRefs(QByteArray &rgce, std::vector<RefSlot> &refs, int gap)
+{
+    std::erase_if(refs, [&](RefSlot &s) {
+        if (!s.first->deleted && !s.last->deleted)
+            return false;
+        if (FormulaRefs::isArea(rgce, s.at) && survive(s.first, s.last, m_rows, gap))
+            return false;
+        FormulaRefs::markError(rgce, s.at);
+        return true;
+    });
+}
+
+bool Worksheet::fixItem(SheetItem &item, int gap)
+{
+    if (item.rgceAt >= 0) {
+        QByteArray rgce = item.rec.data.mid(item.rgceAt);
+        fixFormulaRefs(rgce, item.refs, gap);
+        item.rec.data = item.rec.data.left(item.rgceAt) + rgce;
+    }
+    std::vector<Span> kept;
+    for (Span &s : item.spans) {
+        const bool alive = s.offLast < 0 ? !s.first->deleted : survive(s.first, s.last, m_rows, gap);
+        if (alive)
+            kept.push_back(s);
+        else if (item.whenGone == SheetItem::Refuse)
+            throw XlsError(QStringLiteral("Não é possível apagar linhas que têm comentários, gráficos ou "
+                                          "formatação condicional."));
+        else if (item.role != SheetItem::PageBreaks)
+            return false;
+    }
+    item.spans = std::move(kept);
+    return true;
+}
+
+void Worksheet::deleteRows(int first, int count)
+{
+    if (first < 0 || count < 0)
+        throw XlsError(QStringLiteral("Intervalo de linhas inválido."));
+    if (count == 0 || first >= m_rows.size())
+        return;
+    // Check the refusals first, so that a refused delete changes nothing.
+    const int end = qMin(m_rows.size(), first + count);
+    for (const SheetItem &item : m_items)
+        if (item.whenGone == SheetItem::Refuse && !item.dropped)
+            for (const Span &s : item.spans) {
+                const int a = s.first->pos, b = s.offLast < 0 ? a : s.last->pos;
+                if (a >= first && b < end)
+                    throw XlsError(QStringLiteral("Não é possível apagar linhas que têm comentários, "
+                                                  "gráficos ou formatação condicional."));
+            }
+    m_rows.remove(first, count);
+    for (Row *r : m_rows.rows())
+        for (Cell &c : r->cells)
+            if (c.formula)
+                fixFormulaRefs(c.formula->rgce, c.formula->refs, first);
+    for (ExternalRefs &e : m_external)
+        fixFormulaRefs(*e.rgce, *e.refs, first);
+    for (SheetItem &item : m_items)
+        if (!item.dropped && !fixItem(item, first))
+            item.dropped = true;
+    std::erase_if(m_merges, [&](Merge &m) { return !survive(m.first, m.last, m_rows, first); });
+    indexMerges();
+}
+
+} // namespace xls
