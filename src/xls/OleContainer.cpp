@@ -121,8 +121,7 @@ QByteArray OleContainer::toBytes() const
         throw XlsError(QStringLiteral("Não foi possível compor o ficheiro."));
     gsf_outfile_msole_set_class_id(reinterpret_cast<GsfOutfileMSOle *>(ole.get()), m_classId.data());
     writeChildren(ole.get(), m_root);
-    gsf_output_close(GSF_OUTPUT(ole.get()));
-    gsf_output_close(sink.get());
+    gsf_output_close(GSF_OUTPUT(ole.get()));   // closes the sink as well
     auto *mem = reinterpret_cast<GsfOutputMemory *>(sink.get());
     const gsf_off_t size = gsf_output_size(sink.get());
     return QByteArray(reinterpret_cast<const char *>(gsf_output_memory_get_bytes(mem)), qsizetype(size));

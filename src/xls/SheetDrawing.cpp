@@ -92,7 +92,11 @@ void SheetDrawing::findAnchors(Worksheet &sheet)
         SheetItem &item = items[place.item];
         if (rwB + 2 > item.rec.data.size())
             throw XlsError(QStringLiteral("O modelo contém um desenho que não pode ser deslocado."));
-        addSpan(item, rwT, rwB, sheet.rows(), item.rec.data);
+        // Gnumeric anchors a comment of row 1 at row "-1" (0xFFFF): that end stays as it is.
+        if (u16(item.rec.data, rwT) == 0xFFFF)
+            addSpan(item, rwB, rwB, sheet.rows(), item.rec.data);
+        else
+            addSpan(item, rwT, rwB, sheet.rows(), item.rec.data);
     });
 }
 
