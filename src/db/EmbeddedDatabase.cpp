@@ -1,9 +1,12 @@
 #include "EmbeddedDatabase.h"
 
 #include "Connection.h"
+#include "DbError.h"
+#include "DemoData.h"
 #include "SchemaBuilder.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 void EmbeddedDatabase::ensure(const QString &path)
@@ -11,12 +14,30 @@ void EmbeddedDatabase::ensure(const QString &path)
     if (QFileInfo::exists(path))
         return;
     QDir().mkpath(QFileInfo(path).absolutePath());
-    ConnectionParams params;
-    params.driver = QStringLiteral("QSQLITE");
-    params.database = path;
-    Connection connection;
-    connection.setParams(params);
-    connection.open();
-    SchemaBuilder::create(connection);
-    connection.close();
+    // Built beside its final name and renamed when complete, so that an interrupted first start
+    // leaves no half-filled database behind to be taken for a ready one.
+    const QString building = path + QStringLiteral(".part");
+    auto removeBuilding = [&building] {
+        for (const char *suffix : {"", "-wal", "-shm", "-journal"})
+            QFile::remove(building + QLatin1String(suffix));
+    };
+    removeBuilding();
+    try {
+        ConnectionParams params;
+        params.driver = QStringLiteral("QSQLITE");
+        params.database = building;
+        Connection connection;
+        connection.setParams(params);
+        connection.open();
+        SchemaBuilder::create(connection);
+        DemoData(connection, DemoDataOptions::embedded()).generate();
+        connection.close();
+    } catch (const DbError &) {
+        removeBuilding();
+        throw;
+    }
+    if (!QFile::rename(building, path)) {
+        removeBuilding();
+        throw DbError(QStringLiteral("Não foi possível criar a base de dados local %1.").arg(path));
+    }
 }

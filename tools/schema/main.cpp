@@ -1,0 +1,57 @@
+// rondas-schema: creates the Rondas tables on SQLite or PostgreSQL, or prints their DDL for any backend.
+
+#include "../common/ConnectionOptions.h"
+#include "db/Connection.h"
+#include "db/DbError.h"
+#include "db/Dialect.h"
+#include "db/SchemaBuilder.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <cstdio>
+
+using ConnectionOptions::die;
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("rondas-schema"));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "Creates the Rondas tables and indexes on an empty SQLite or PostgreSQL database, or prints\n"
+        "the DDL for any backend.\n"
+        "Examples:\n"
+        "  rondas-schema --print QODBC\n"
+        "  rondas-schema --driver QSQLITE --database rondas.sqlite\n"
+        "  rondas-schema --driver QPSQL --server 127.0.0.1 --port 5432 --database rondas --login postgres"));
+    parser.addHelpOption();
+    parser.addOptions({{QStringLiteral("print"), QStringLiteral("Print the DDL for QODBC, QPSQL or QSQLITE and stop."),
+                        QStringLiteral("driver")}});
+    ConnectionOptions::add(parser, QStringLiteral("QSQLITE or QPSQL (for SQL Server, print the DDL)."));
+    parser.process(app);
+
+    if (parser.isSet(QStringLiteral("print"))) {
+        const QString driver = ConnectionOptions::checkedDriver(
+            parser.value(QStringLiteral("print")), {QStringLiteral("QODBC"), QStringLiteral("QPSQL"), QStringLiteral("QSQLITE")});
+        std::printf("-- Rondas database schema for %s, as printed by: rondas-schema --print %s\n\n",
+                    qPrintable(driver), qPrintable(driver));
+        for (const QString &statement : SchemaBuilder::statements(*Dialect::forDriver(driver)))
+            std::printf("%s;\n\n", qPrintable(statement));
+        return 0;
+    }
+
+    // SQL Server's tables come from the reviewed script src/db/sqlserver/schema.sql.
+    const ConnectionParams params = ConnectionOptions::read(parser, {QStringLiteral("QSQLITE"), QStringLiteral("QPSQL")});
+    try {
+        Connection connection;
+        connection.setParams(params);
+        connection.open();
+        SchemaBuilder::create(connection);
+        connection.close();
+    } catch (const DbError &e) {
+        die(e.message());
+    }
+    std::fprintf(stderr, "tables created: %s\n", qPrintable(ConnectionOptions::describe(params)));
+    return 0;
+}
