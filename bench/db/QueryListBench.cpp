@@ -138,6 +138,10 @@ int runQuery(const QString &path, int argc, char **argv)
 QList<QByteArray> child(const QString &mode, const QString &db)
 {
     QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    if (!env.contains(QStringLiteral("QT_QPA_PLATFORM")))
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    p.setProcessEnvironment(env);
     p.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--mode"), mode, QStringLiteral("--db"), db});
     p.waitForFinished(-1);
     return p.readAllStandardOutput().trimmed().split(' ');
