@@ -1,7 +1,19 @@
-#include <QApplication>
+#include "app/AppSettings.h"
+#include "app/TFMain.h"
+#include "db/EmbeddedDatabase.h"
+#include "shell/ErrorDisplay.h"
+#include "shell/RondasApplication.h"
 
 int main(int argc, char **argv)
 {
-    QApplication app(argc, argv);
-    return 0;
+    RondasApplication app(argc, argv);
+    const AppSettings settings = AppSettings::fromCommandLine(app.arguments());
+    if (settings.embedded && !ErrorDisplay::executar([&] { EmbeddedDatabase::ensure(settings.connection.database); }))
+        return 1;
+
+    TFMain main(settings);
+    main.show();
+    QCoreApplication::processEvents();
+    main.VerificarLigacaoServidorBD();
+    return app.exec();
 }

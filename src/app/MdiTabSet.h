@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QList>
+#include <QWidget>
+
+class QMenu;
+class QStackedWidget;
+class QTabBar;
+class QToolButton;
+
+// The tab set of the child windows: one tab per window, each with a close button that closes
+// its window, and a button whose menu (AdvPopupTabMDI) lists the open tabs. The windows fill the
+// client area one at a time, maximised; each frees itself when it closes and its tab goes.
+class MdiTabSet : public QWidget
+{
+    Q_OBJECT
+
+public:
+    MdiTabSet(QStackedWidget *client, QWidget *parent);
+
+    // Takes the window as a new, current tab captioned with its title.
+    void adicionar(QWidget *window);
+    // Closes every window, from the last tab to the first.
+    void fecharTodas();
+    QList<QWidget *> janelas() const { return m_windows; }
+    int count() const { return int(m_windows.size()); }
+    QString tabText(int index) const;
+    QWidget *currentWindow() const;
+
+    QTabBar *tabBar() const { return m_tabs; }
+    QMenu *AdvPopupTabMDI;
+
+private:
+    void fecharTab(int index);
+    void janelaDestruida(QObject *window);
+    void mostrar(int index);
+    void preencherMenu();
+
+    QStackedWidget *m_client;
+    QTabBar *m_tabs;
+    QToolButton *m_listButton;
+    QList<QWidget *> m_windows;
+};

@@ -1,0 +1,16 @@
+#pragma once
+
+class QWidget;
+class TFMain;
+
+// The windows that the workspace's menu codes open, one factory per code. A factory creates its
+// window for the session as it stands (the installation selected now); the main window then
+// adds it as a tab. A code without a factory opens nothing.
+class MenuWindows
+{
+public:
+    static constexpr int ParametrizacaoAplicacao = 6;
+
+    static bool existe(int pEscolha);
+    static QWidget *criar(int pEscolha, TFMain &main);
+};

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QDialog>
+
+class Connection;
+class Query;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTimer;
+struct SessionContext;
+
+// The login: the user picks his name among the users of the scope whose profile is above 0 and
+// types his password (compared without regard to letter case). On success the dialog stamps the
+// user's DataEntrada, records him in the session and ends with yes. It frees itself on closing.
+class TFEntradaPassword : public QDialog
+{
+    Q_OBJECT
+
+public:
+    TFEntradaPassword(Connection *connection, SessionContext &session, int idInstalacaoSel, QWidget *parent);
+
+    QComboBox *CBNomeUtiliz;
+    QLineEdit *EdPassword;
+    QPushButton *BtValidarPassword;
+    QPushButton *BtCancelar;
+    QLabel *ImagemBtFechar;
+    QLabel *LbHoraData;
+    QLabel *LbVersao;
+    QTimer *TimerPassWord;
+    Query *MSQUtilizadores;
+
+    void BtValidarPasswordClick();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void done(int result) override;
+
+private:
+    void criarControlos();
+    void CarregarUtilizadores(int idInstalacaoSel);
+    bool ValidarPassword();
+    void MostrarHoraData();
+    void setPasswordColor(const QColor &color);
+
+    SessionContext &m_session;
+};
