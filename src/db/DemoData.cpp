@@ -116,7 +116,7 @@ void DemoData::configure()
                 site.problemStates << estado.add({site.id, 1, st.text, st.mail ? 1 : 0, address}).toInt();
                 site.stateMails << st.mail;
             } else {
-                estado.add({site.id, 0, QStringLiteral("Reserva"), 0, QString()});
+                estado.add({site.id, 0, QStringLiteral("Reserva"), 0, QStringLiteral("")});
             }
         }
 

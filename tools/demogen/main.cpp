@@ -48,21 +48,21 @@ int main(int argc, char **argv)
     ConnectionOptions::add(parser, QStringLiteral("QSQLITE, QPSQL or QODBC (SQL Server through FreeTDS)."));
     parser.addOptions({
         {QStringLiteral("create"), QStringLiteral("Create the tables first (SQLite and PostgreSQL).")},
-        {QStringLiteral("installations"), QStringLiteral("Installations in all; the last belongs to no group."),
+        {QStringLiteral("installations"), QStringLiteral("Installations in all; the last belongs to no group. Default: %1.").arg(defaults.installations),
          QStringLiteral("n"), QString::number(defaults.installations)},
-        {QStringLiteral("days"), QStringLiteral("Days of readings, up to today."), QStringLiteral("n"),
+        {QStringLiteral("days"), QStringLiteral("Days of readings, up to today. Default: %1.").arg(defaults.days), QStringLiteral("n"),
          QString::number(defaults.days)},
-        {QStringLiteral("readings-per-day"), QStringLiteral("Readings per installation and day."),
+        {QStringLiteral("readings-per-day"), QStringLiteral("Readings per installation and day. Default: %1.").arg(defaults.readingsPerDay),
          QStringLiteral("n"), QString::number(defaults.readingsPerDay)},
         {QStringLiteral("total"), QStringLiteral("About this many readings in all (instead of --readings-per-day)."),
          QStringLiteral("n")},
-        {QStringLiteral("photo-share"), QStringLiteral("Share of readings with a photo, 0 to 1."),
+        {QStringLiteral("photo-share"), QStringLiteral("Share of readings with a photo, 0 to 1. Default: %1.").arg(defaults.photoShare),
          QStringLiteral("share"), QString::number(defaults.photoShare)},
-        {QStringLiteral("problem-share"), QStringLiteral("Share of readings reporting a problem, 0 to 1."),
+        {QStringLiteral("problem-share"), QStringLiteral("Share of readings reporting a problem, 0 to 1. Default: %1.").arg(defaults.problemShare),
          QStringLiteral("share"), QString::number(defaults.problemShare)},
-        {QStringLiteral("batch"), QStringLiteral("Readings per transaction."), QStringLiteral("n"),
+        {QStringLiteral("batch"), QStringLiteral("Readings per transaction. Default: %1.").arg(defaults.batchSize), QStringLiteral("n"),
          QString::number(defaults.batchSize)},
-        {QStringLiteral("seed"), QStringLiteral("Seed of the random choices."), QStringLiteral("n"),
+        {QStringLiteral("seed"), QStringLiteral("Seed of the random choices. Default: %1.").arg(defaults.seed), QStringLiteral("n"),
          QString::number(defaults.seed)},
     });
     parser.process(app);
