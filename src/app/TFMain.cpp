@@ -1,5 +1,6 @@
 #include "TFMain.h"
 
+#include "DocumentOpener.h"
 #include "MainStatusBar.h"
 #include "MdiTabSet.h"
 #include "MenuWindows.h"
@@ -18,7 +19,6 @@
 #include <QCoreApplication>
 #include <QFrame>
 #include <QLabel>
-#include <QProcess>
 #include <QPushButton>
 #include <QTimer>
 
@@ -307,13 +307,9 @@ QDateTime TFMain::RetornaHDMySQl(const QDateTime &pData, const QDateTime &pHora)
     return QDateTime(pData.date(), pHora.time());
 }
 
-// Opens a saved document with its application: the spreadsheet program of the settings, or
-// the desktop's opener for the file. Returns a value above 32 when it started.
+// Opens a saved document with its application (the spreadsheet program of the settings, or the
+// desktop's opener); the opener raises the failures that carry a message.
 int TFMain::ShellOpenFile(QWidget *, const QString &AFileName, const QString &AParams, const QString &ADefaultDir)
 {
-    const QString program = m_settings.spreadsheetProgram.isEmpty() ? QStringLiteral("xdg-open")
-                                                                      : m_settings.spreadsheetProgram;
-    QStringList arguments = QProcess::splitCommand(AParams);
-    arguments << AFileName;
-    return QProcess::startDetached(program, arguments, ADefaultDir) ? 33 : 2;
+    return DocumentOpener(m_settings.spreadsheetProgram).ShellOpenFile(AFileName, AParams, ADefaultDir);
 }
