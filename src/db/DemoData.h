@@ -14,12 +14,13 @@ class DemoPhoto;
 class QRandomGenerator;
 
 // Fills an empty database (tables created) with demo data on any backend. Group 1, the first group,
-// is the main one: it holds all installations but the last, which belongs to no group (and a
-// second group takes one installation when there are five or more). Every installation has its
+// is the main one: it holds every installation but the last, which belongs to no group, and, with
+// five installations or more, the one before it, which forms a second group. Every installation has its
 // points (some switched off), its 30 states (a dozen named and active), its rounds, and its
 // readings over the last days up to Clock::now(), walked at plausible times, with missed
 // points, problems, remarks and photos; one installation's round passes midnight exactly at
-// 23:59:59.500 and 00:00:00.000 the day before today.
+// 23:59:59.500 and 00:00:00.000 between yesterday and today (with two days or more). Group 1 is
+// the first group inserted: on a database that never held groups its key is 1.
 class DemoData
 {
 public:
