@@ -1,0 +1,135 @@
+#!/usr/bin/python3
+"""Reads a workbook back with two independent readers and compares it with expectations.
+
+Usage: check_workbook.py OUT.xls EXPECT.json
+  xlrd (formatting_info=True): values, font bold and colour, row heights, merges, comments, links.
+  gnumeric's ssconvert: must print nothing on stderr; values, comments, merges and chart ranges.
+Prints one line per difference and exits 1 when there is any.
+"""
+import gzip, json, os, re, subprocess, sys, tempfile
+import xml.etree.ElementTree as ET
+import xlrd
+
+def cellname(r, c):  # 0-based
+    s = ''
+    c += 1
+    while c:
+        c, m = divmod(c - 1, 26)
+        s = chr(65 + m) + s
+    return '%s%d' % (s, r + 1)
+
+def parse(name):
+    m = re.fullmatch(r'([A-Z]+)(\d+)', name)
+    c = 0
+    for ch in m.group(1):
+        c = c * 26 + ord(ch) - 64
+    return int(m.group(2)) - 1, c - 1
+
+def rangename(r1, r2, c1, c2):  # xlrd's half-open ranges
+    return '%s:%s' % (cellname(r1, c1), cellname(r2 - 1, c2 - 1))
+
+def same(a, b):
+    if isinstance(b, (int, float)) and isinstance(a, (int, float)):
+        return abs(a - b) < 1e-9
+    return a == b
+
+def check_xlrd(path, exp, fail):
+    book = xlrd.open_workbook(path, formatting_info=True)
+    sh = book.sheet_by_index(0)
+    for name, want in exp.get('cells', {}).items():
+        r, c = parse(name)
+        inside = r < sh.nrows and c < sh.ncols
+        value = sh.cell_value(r, c) if inside else ''
+        if want.get('empty'):
+            if value not in ('', None):
+                fail('xlrd %s: expected empty, got %r' % (name, value))
+            continue
+        if 'v' in want and not same(value, want['v']):
+            fail('xlrd %s: value %r, expected %r' % (name, value, want['v']))
+        if not inside:
+            continue
+        font = book.font_list[book.xf_list[sh.cell_xf_index(r, c)].font_index]
+        if 'bold' in want and (font.weight >= 700) != want['bold']:
+            fail('xlrd %s: bold %s, expected %s' % (name, font.weight >= 700, want['bold']))
+        if 'rgb' in want:
+            rgb = book.colour_map.get(font.colour_index)
+            if list(rgb or []) != want['rgb']:
+                fail('xlrd %s: font colour %r, expected %r' % (name, rgb, want['rgb']))
+    if 'nrows' in exp and sh.nrows != exp['nrows']:
+        fail('xlrd: %d rows, expected %d' % (sh.nrows, exp['nrows']))
+    for row, height in exp.get('heights', {}).items():
+        info = sh.rowinfo_map.get(int(row) - 1)
+        if info is None or info.height != height:
+            fail('xlrd: row %s height %r, expected %r' % (row, info and info.height, height))
+    if 'merged' in exp:
+        got = sorted(rangename(*m) for m in sh.merged_cells)
+        if got != sorted(exp['merged']):
+            fail('xlrd: merged %r, expected %r' % (got, sorted(exp['merged'])))
+    if 'notes' in exp:
+        got = {cellname(r, c): [n.author, n.text] for (r, c), n in sh.cell_note_map.items()}
+        if got != exp['notes']:
+            fail('xlrd: notes %r, expected %r' % (got, exp['notes']))
+    if 'links' in exp:
+        got = {cellname(h.frowx, h.fcolx): h.url_or_path.rstrip('\x00') for h in sh.hyperlink_list}
+        if got != exp['links']:
+            fail('xlrd: links %r, expected %r' % (got, exp['links']))
+
+def check_gnumeric(path, exp, fail):
+    with tempfile.TemporaryDirectory() as tmp:
+        out = os.path.join(tmp, 'out.gnumeric')
+        run = subprocess.run(['ssconvert', path, out], capture_output=True, text=True)
+        if run.returncode != 0 or run.stderr.strip():
+            fail('ssconvert: exit %d, stderr %r' % (run.returncode, run.stderr.strip()))
+            return
+        root = ET.fromstring(gzip.open(out).read())
+    ns = {'gnm': 'http://www.gnumeric.org/v10.dtd'}
+    sheet = root.find('gnm:Sheets/gnm:Sheet', ns)
+    # A formula used again elsewhere is written once and then referred to by ExprID.
+    # Its text is relative to the first cell: shift its relative rows to the cell that reuses it.
+    cells, shared = {}, {}
+    for c in sheet.iter('{%s}Cell' % ns['gnm']):
+        row, text = int(c.get('Row')), c.text or ''
+        if c.get('ExprID'):
+            first_row, first_text = shared.setdefault(c.get('ExprID'), (row, text))
+            if not text:
+                delta = row - first_row
+                text = re.sub(r'(?<![$A-Za-z])([A-Z]{1,2})(\d+)',
+                              lambda m: m.group(1) + str(int(m.group(2)) + delta), first_text)
+        cells[cellname(row, int(c.get('Col')))] = text
+    for name, want in exp.get('cells', {}).items():
+        if 'formula' in want:
+            if cells.get(name, '').upper() != want['formula'].upper():
+                fail('ssconvert %s: formula %r, expected %r' % (name, cells.get(name), want['formula']))
+        elif 'v' in want:
+            v = want['v']
+            text = ('%d' % v if float(v).is_integer() else repr(v)) if isinstance(v, (int, float)) else v
+            if cells.get(name, '') != text:
+                fail('ssconvert %s: value %r, expected %r' % (name, cells.get(name), text))
+        if want.get('empty') and cells.get(name, ''):
+            fail('ssconvert %s: expected empty, got %r' % (name, cells[name]))
+    if 'merged' in exp:
+        got = sorted(m.text for m in sheet.iter('{%s}Merge' % ns['gnm']))
+        if got != sorted(exp['merged']):
+            fail('ssconvert: merged %r, expected %r' % (got, sorted(exp['merged'])))
+    if 'notes' in exp:
+        got = {c.get('ObjectBound'): [c.get('Author'), c.get('Text')] for c in sheet.iter('{%s}CellComment' % ns['gnm'])}
+        if got != exp['notes']:
+            fail('ssconvert: notes %r, expected %r' % (got, exp['notes']))
+    if 'chart' in exp:
+        dims = [d.text or '' for d in sheet.iter() if d.tag.endswith('dimension')]
+        for want in exp['chart']:
+            if not any(want in d for d in dims):
+                fail('ssconvert: chart range %r not among %r' % (want, dims))
+
+def main():
+    path, expect = sys.argv[1], sys.argv[2]
+    exp = json.load(open(expect, encoding='utf-8'))
+    problems = []
+    check_xlrd(path, exp, problems.append)
+    check_gnumeric(path, exp, problems.append)
+    for p in problems:
+        print(p)
+    sys.exit(1 if problems else 0)
+
+if __name__ == '__main__':
+    main()
