@@ -88,7 +88,7 @@ void SheetDrawing::findAnchors(Worksheet &sheet)
         if (v.type != ClientAnchor || v.length < 18)
             return;
         const EscherPlace place = v.place;
-        const int rwT = place.offset + 8 + 6, rwB = place.offset + 8 + 12;
+        const int rwT = place.offset + 8 + 6, rwB = place.offset + 8 + 14;
         SheetItem &item = items[place.item];
         if (rwB + 2 > item.rec.data.size())
             throw XlsError(QStringLiteral("O modelo contém um desenho que não pode ser deslocado."));
@@ -230,7 +230,7 @@ void SheetDrawing::addComment(int row, int col, const QString &text, const QStri
 
     SheetItem shapeItem{BiffRecord{sid::MsoDrawing, shape}};
     const int anchorAt = shape.size() - 8 - 18;
-    addSpan(shapeItem, anchorAt + 6, anchorAt + 12, m_sheet.rows(), shape);
+    addSpan(shapeItem, anchorAt + 6, anchorAt + 14, m_sheet.rows(), shape);
     std::vector<SheetItem> records{std::move(shapeItem), SheetItem{BiffRecord{sid::Obj, commentObj(objId)}},
                                    SheetItem{BiffRecord{sid::MsoDrawing, header(0, 0, ClientTextbox, 0)}}};
     for (SheetItem &t : textRecords(text))

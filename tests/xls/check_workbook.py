@@ -74,16 +74,33 @@ def check_xlrd(path, exp, fail):
         if got != exp['links']:
             fail('xlrd: links %r, expected %r' % (got, exp['links']))
 
-def check_gnumeric(path, exp, fail):
+NS = {'gnm': 'http://www.gnumeric.org/v10.dtd'}
+
+def gnumeric_sheet(path, fail):
     with tempfile.TemporaryDirectory() as tmp:
         out = os.path.join(tmp, 'out.gnumeric')
         run = subprocess.run(['ssconvert', path, out], capture_output=True, text=True)
         if run.returncode != 0 or run.stderr.strip():
             fail('ssconvert: exit %d, stderr %r' % (run.returncode, run.stderr.strip()))
-            return
-        root = ET.fromstring(gzip.open(out).read())
-    ns = {'gnm': 'http://www.gnumeric.org/v10.dtd'}
-    sheet = root.find('gnm:Sheets/gnm:Sheet', ns)
+            return None
+        return ET.fromstring(gzip.open(out).read()).find('gnm:Sheets/gnm:Sheet', NS)
+
+def chart_box(sheet):  # top and height in points
+    graph = next(sheet.iter('{%s}SheetObjectGraph' % NS['gnm']))
+    x, y, w, h = map(float, graph.get('ObjectOffset').split())
+    return y, h
+
+def check_gnumeric(path, exp, fail):
+    ns = NS
+    sheet = gnumeric_sheet(path, fail)
+    if sheet is None:
+        return
+    if 'chartMovedFrom' in exp:   # [template, points]: the chart's top moved down by that much
+        before = gnumeric_sheet(exp['chartMovedFrom'][0], fail)
+        (top, height), (top0, height0) = chart_box(sheet), chart_box(before)
+        if abs(top - top0 - exp['chartMovedFrom'][1]) > 0.5 or abs(height - height0) > 0.5:
+            fail('ssconvert: chart moved %.2f pt and grew %.2f pt, expected %.2f and 0'
+                 % (top - top0, height - height0, exp['chartMovedFrom'][1]))
     # A formula used again elsewhere is written once and then referred to by ExprID.
     # Its text is relative to the first cell: shift its relative rows to the cell that reuses it.
     cells, shared = {}, {}
