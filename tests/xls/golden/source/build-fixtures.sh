@@ -3,6 +3,7 @@
 #   lo-fixture.xls   LibreOffice from fixture.fods (small Workbook stream: kept in the mini stream)
 #   gnm-fixture.xls  Gnumeric's own writer, from the LibreOffice file
 #   gnm-plain.xls    Gnumeric from a CSV: a sheet without any drawing
+#   lo-autofilter.xls  LibreOffice, with an automatic filter (a record the engine refuses to move)
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
 dest="$here/../templates"
@@ -10,6 +11,8 @@ tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 soffice --headless --norestore --convert-to xls:"MS Excel 97" --outdir "$tmp" "$here/fixture.fods" >/dev/null
 mv "$tmp/fixture.xls" "$dest/lo-fixture.xls"
+soffice --headless --norestore --convert-to xls:"MS Excel 97" --outdir "$tmp" "$here/autofilter.fods" >/dev/null
+mv "$tmp/autofilter.xls" "$dest/lo-autofilter.xls"
 rm -f "$dest/gnm-fixture.xls" "$dest/gnm-plain.xls"
 ssconvert "$dest/lo-fixture.xls" "$dest/gnm-fixture.xls"
 ssconvert "$here/plain.csv" "$dest/gnm-plain.xls"

@@ -1,0 +1,142 @@
+// Limits and bad input: templates the engine refuses (with a message naming the cause), the
+// 65,536-row limit, saves that fail without leaving a file, and a workbook past 7 MB.
+#include "ReaderCheck.h"
+#include "xls/Workbook.h"
+#include "xls/XlsError.h"
+#include <QJsonArray>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class tst_XlsLimits : public QObject {
+    Q_OBJECT
+
+private slots:
+    void refusedTemplates_data();
+    void refusedTemplates();
+    void rowLimitIsCheckedBeforeWriting();
+    void failedSaveLeavesNoFile();
+    void largeWorkbookRoundTrip();
+
+private:
+    QString write(const QString &name, const QByteArray &bytes);
+    QTemporaryDir m_tmp;
+};
+
+static const QString Templates = QStringLiteral(RONDAS_XLS_TEST_DIR "/golden/templates/");
+
+static QByteArray readFile(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QString tst_XlsLimits::write(const QString &name, const QByteArray &bytes)
+{
+    QFile f(m_tmp.filePath(name));
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
+        qFatal("cannot write fixture");
+    return f.fileName();
+}
+
+void tst_XlsLimits::refusedTemplates_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("cause");
+    const QByteArray good = readFile(Templates + QStringLiteral("lo-fixture.xls"));
+    // The globals' INTERFACEHDR record turned into FILEPASS: what an encrypted workbook starts with.
+    QByteArray encrypted = good;
+    encrypted.replace(QByteArray::fromHex("e1000200"), QByteArray::fromHex("2f000200"));
+
+    QTest::newRow("missing") << m_tmp.filePath(QStringLiteral("nada.xls")) << QStringLiteral("Modelo não encontrado");
+    QTest::newRow("empty") << write(QStringLiteral("vazio.xls"), {}) << QStringLiteral("não é um livro Excel 97-2003");
+    QTest::newRow("text file") << write(QStringLiteral("texto.xls"), "Nome;Valor\nalfa;1\n")
+                               << QStringLiteral("não é um livro Excel 97-2003");
+    QTest::newRow("truncated container") << write(QStringLiteral("cortado.xls"), good.left(1500))
+                                         << QStringLiteral(".xls");
+    QTest::newRow("encrypted") << write(QStringLiteral("cifrado.xls"), encrypted)
+                               << QStringLiteral("protegido por palavra-passe");
+    QTest::newRow("automatic filter") << Templates + QStringLiteral("lo-autofilter.xls")
+                                      << QStringLiteral("filtro automático");
+}
+
+// Every refusal is an XlsError whose message names the cause and the file.
+void tst_XlsLimits::refusedTemplates()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, cause);
+    xls::Workbook w;
+    try {
+        w.open(path);
+        QFAIL("the template was accepted");
+    } catch (const xls::XlsError &e) {
+        QVERIFY2(e.message().contains(cause), qPrintable(e.message()));
+        QVERIFY2(e.message().contains(path), qPrintable(e.message()));
+    }
+    QVERIFY(!w.isOpen());
+}
+
+// 65,536 rows save; one more is refused before the file is touched.
+void tst_XlsLimits::rowLimitIsCheckedBeforeWriting()
+{
+    xls::Workbook w;
+    w.open(QStringLiteral(RONDAS_TEMPLATE_DIR "/RondasPnts.xls"));
+    w.setText(6, 1, QStringLiteral("linha"));
+    w.insertCopies(6, 6, 7, 65536 - 6);
+    const QString full = m_tmp.filePath(QStringLiteral("cheio.xls"));
+    w.saveAs(full);
+    const QString problems = ReaderCheck::run(full, {{"nrows", 65536}, {"cells", QJsonObject{{"A65536", QJsonObject{{"v", "linha"}}}}}});
+    QVERIFY2(problems.isEmpty(), qPrintable(problems));
+
+    const QByteArray before = readFile(full);
+    w.insertCopies(6, 6, 7, 1);
+    QVERIFY_THROWS_EXCEPTION(xls::XlsError, w.saveAs(full));
+    QCOMPARE(readFile(full), before);
+    const QString fresh = m_tmp.filePath(QStringLiteral("excesso.xls"));
+    QVERIFY_THROWS_EXCEPTION(xls::XlsError, w.saveAs(fresh));
+    QVERIFY(!QFile::exists(fresh));
+}
+
+void tst_XlsLimits::failedSaveLeavesNoFile()
+{
+    xls::Workbook w;
+    w.open(Templates + QStringLiteral("lo-fixture.xls"));
+    const QString path = m_tmp.filePath(QStringLiteral("sem-pasta/ValRonda.xls"));
+    try {
+        w.saveAs(path);
+        QFAIL("saved into a folder that does not exist");
+    } catch (const xls::XlsError &e) {
+        QVERIFY2(e.message().startsWith(QStringLiteral("Não foi possível gravar o livro")), qPrintable(e.message()));
+    }
+    QVERIFY(!QFile::exists(path));
+    QVERIFY(QDir(m_tmp.path()).entryList(QDir::Files).filter(QStringLiteral("ValRonda")).isEmpty());
+}
+
+// Past about 7 MB the container needs DIFAT sectors: written by us, read back by us and by others.
+void tst_XlsLimits::largeWorkbookRoundTrip()
+{
+    xls::Workbook w;
+    w.open(Templates + QStringLiteral("gnm-plain.xls"));
+    const int rows = 60000;
+    w.insertCopies(2, 2, 3, rows);
+    for (int r = 3; r < 3 + rows; ++r)
+        for (int c = 1; c <= 8; ++c)
+            w.setText(r, c, QStringLiteral("r%1c%2").arg(r).arg(c));
+    const QString big = m_tmp.filePath(QStringLiteral("grande.xls"));
+    w.saveAs(big);
+    QVERIFY(QFileInfo(big).size() > 7 * 1024 * 1024);
+
+    xls::Workbook again;
+    again.open(big);
+    QCOMPARE(again.text(rows + 2, 8), QStringLiteral("r%1c8").arg(rows + 2));
+    again.setText(1, 1, QStringLiteral("reaberto"));
+    const QString resaved = m_tmp.filePath(QStringLiteral("grande2.xls"));
+    again.saveAs(resaved);
+    const QJsonObject cells{{"A1", QJsonObject{{"v", "reaberto"}}},
+                            {QStringLiteral("H%1").arg(rows + 2), QJsonObject{{"v", QStringLiteral("r%1c8").arg(rows + 2)}}},
+                            {QStringLiteral("A%1").arg(rows + 3), QJsonObject{{"v", "beta"}}}};
+    const QString problems = ReaderCheck::run(resaved, {{"cells", cells}, {"nrows", rows + 3}});
+    QVERIFY2(problems.isEmpty(), qPrintable(problems));
+}
+
+QTEST_GUILESS_MAIN(tst_XlsLimits)
+#include "tst_XlsLimits.moc"
