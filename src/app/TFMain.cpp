@@ -108,6 +108,7 @@ void TFMain::MSLigacaoBDError(const QString &)
     cLigacaoOK = false;
     StatusBar->setEstadoLigacao(QStringLiteral("Erro Lig"));
     TimerIniciarAplicacao->start();
+    PainelLigarServ->hide();
     PainelErroLigacao->show();
     LbErroLig->setText(QStringLiteral("Erro lig. servidor"));
 }

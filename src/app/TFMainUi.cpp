@@ -80,7 +80,7 @@ QFrame *TFMainUi::criarPainel(QWidget *parent)
     return Painel;
 }
 
-// The connection panels lie over the child windows, in the middle of the client area.
+// The connection panels lie over the child windows, in the upper middle of the client area.
 QWidget *TFMainUi::criarAreaCliente(QWidget *parent)
 {
     auto *area = new QWidget(parent);
@@ -92,9 +92,12 @@ QWidget *TFMainUi::criarAreaCliente(QWidget *parent)
     PainelErroLigacao->hide();
     auto *grid = new QGridLayout(area);
     grid->setContentsMargins(0, 0, 0, 0);
-    grid->addWidget(AreaCliente, 0, 0);
-    grid->addWidget(PainelLigarServ, 0, 0, Qt::AlignCenter);
-    grid->addWidget(PainelErroLigacao, 0, 0, Qt::AlignCenter);
+    grid->addWidget(AreaCliente, 0, 0, 2, 1);
+    grid->addItem(new QSpacerItem(0, 60, QSizePolicy::Minimum, QSizePolicy::Fixed), 0, 0);
+    grid->setRowStretch(1, 1);
+    // In the upper part, so that the retry question, centred on the window, leaves them in view.
+    grid->addWidget(PainelLigarServ, 1, 0, Qt::AlignHCenter | Qt::AlignTop);
+    grid->addWidget(PainelErroLigacao, 1, 0, Qt::AlignHCenter | Qt::AlignTop);
     return area;
 }
 
@@ -104,6 +107,12 @@ QFrame *TFMainUi::criarPainelLigacao(QWidget *parent, const char *name, int icon
     auto *panel = named(new QFrame(parent), name);
     panel->setFrameShape(QFrame::Box);
     panel->setAutoFillBackground(true);
+    // They speak while the window is still disabled: not greyed out.
+    QPalette palette = panel->palette();
+    for (int role = 0; role < QPalette::NColorRoles; ++role)
+        palette.setColor(QPalette::Disabled, QPalette::ColorRole(role),
+                         palette.color(QPalette::Active, QPalette::ColorRole(role)));
+    panel->setPalette(palette);
     auto *picture = new QLabel(panel);
     picture->setPixmap(panel->style()->standardIcon(QStyle::StandardPixmap(icon)).pixmap(48, 48));
     auto *line1 = new QLabel(QString::fromUtf8(first), panel);

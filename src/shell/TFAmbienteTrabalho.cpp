@@ -32,8 +32,8 @@ TFAmbienteTrabalho::TFAmbienteTrabalho(QWidget *parent) : QWidget(parent)
     grid->addWidget(BtParRondas, 0, 1);
     grid->addWidget(BtUtilizadores, 0, 2);
     grid->addWidget(BtRelatorios, 1, 0);
-    grid->addWidget(BtParAplicacao, 1, 1);
-    grid->addWidget(BtSaida, 1, 2);
+    grid->addWidget(BtSaida, 1, 1);
+    grid->addWidget(BtParAplicacao, 1, 2);
     grid->setSpacing(24);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(criarPainelCima());
