@@ -15,6 +15,7 @@ private slots:
     void validationOfThreeRows();
     void weeklyAnalysis();
     void chartRangeFollowsInsertedRows();
+    void commentsPastOneShapeCluster();
 
 private:
     QTemporaryDir m_tmp;
@@ -205,6 +206,29 @@ void tst_TemplateScenarios::chartRangeFollowsInsertedRows()
     // Its anchor moves with the rows too: one row of 12.75 pt net, above it.
     const QJsonArray moved{templatePath("RondasGraficos01.xls"), 12.75};
     const QString problems = ReaderCheck::run(out, {{"cells", cells}, {"chart", chart}, {"chartMovedFrom", moved}});
+    QVERIFY2(problems.isEmpty(), qPrintable(problems));
+}
+
+// 50 states by 28 days of counts, each with its comment: 1,400 shapes, more than one cluster
+// of drawing ids holds, beside the template's chart.
+void tst_TemplateScenarios::commentsPastOneShapeCluster()
+{
+    xls::Workbook w;
+    w.open(templatePath("RondasGraficos01.xls"));
+    w.insertCopies(100, 100, 101, 50);
+    QJsonObject notes;
+    for (int r = 101; r <= 150; ++r)
+        for (int c = 4; c <= 31; ++c) {
+            const QString text = QStringLiteral("Estado %1").arg(r - 100);
+            w.setInteger(r, c, c - 3);
+            w.addComment(r, c, text, QStringLiteral("Rondas"));
+            notes[column(c) + QString::number(r - 1)] = QJsonArray{"Rondas", text};
+        }
+    w.deleteRows(100, 1);
+    const QString out = m_tmp.filePath(QStringLiteral("muitos.xls"));
+    w.saveAs(out);
+    const QJsonObject cells{{"AE149", cell(28)}, {"D100", cell(1)}};
+    const QString problems = ReaderCheck::run(out, {{"cells", cells}, {"notes", notes}, {"chart", QJsonArray{"$C$55:$AD$55"}}});
     QVERIFY2(problems.isEmpty(), qPrintable(problems));
 }
 
