@@ -69,12 +69,20 @@ def check_xlrd(path, exp, fail):
         got = {cellname(r, c): [n.author, n.text] for (r, c), n in sh.cell_note_map.items()}
         if got != exp['notes']:
             fail('xlrd: notes %r, expected %r' % (got, exp['notes']))
+    if 'names' in exp:
+        got = {n.name: rangename(*n.area2d()[1:]) for n in book.name_obj_list if n.name in exp['names']}
+        if got != exp['names']:
+            fail('xlrd: names %r, expected %r' % (got, exp['names']))
     if 'links' in exp:
         got = {cellname(h.frowx, h.fcolx): h.url_or_path.rstrip('\x00') for h in sh.hyperlink_list}
         if got != exp['links']:
             fail('xlrd: links %r, expected %r' % (got, exp['links']))
 
 NS = {'gnm': 'http://www.gnumeric.org/v10.dtd'}
+ROOTS = {}
+
+def root_of(sheet):
+    return ROOTS[id(sheet)]
 
 def gnumeric_sheet(path, fail):
     with tempfile.TemporaryDirectory() as tmp:
@@ -83,7 +91,10 @@ def gnumeric_sheet(path, fail):
         if run.returncode != 0 or run.stderr.strip():
             fail('ssconvert: exit %d, stderr %r' % (run.returncode, run.stderr.strip()))
             return None
-        return ET.fromstring(gzip.open(out).read()).find('gnm:Sheets/gnm:Sheet', NS)
+        root = ET.fromstring(gzip.open(out).read())
+        sheet = root.find('gnm:Sheets/gnm:Sheet', NS)
+        ROOTS[id(sheet)] = root
+        return sheet
 
 def chart_box(sheet):  # top and height in points
     graph = next(sheet.iter('{%s}SheetObjectGraph' % NS['gnm']))
@@ -132,6 +143,21 @@ def check_gnumeric(path, exp, fail):
         got = {c.get('ObjectBound'): [c.get('Author'), c.get('Text')] for c in sheet.iter('{%s}CellComment' % ns['gnm'])}
         if got != exp['notes']:
             fail('ssconvert: notes %r, expected %r' % (got, exp['notes']))
+    if 'names' in exp:
+        got = {n.findtext('gnm:name', namespaces=ns): (n.findtext('gnm:value', namespaces=ns) or '').replace('$', '')
+               for n in root_of(sheet).iter('{%s}Name' % ns['gnm']) if n.findtext('gnm:name', namespaces=ns) in exp['names']}
+        want = {k: 'Dados!' + v for k, v in exp['names'].items()}
+        if got != want:
+            fail('ssconvert: names %r, expected %r' % (got, want))
+    if 'pageBreaks' in exp:   # rows that start a new page
+        got = [int(b.get('pos')) + 1 for b in sheet.iter('{%s}break' % ns['gnm'])]
+        if got != exp['pageBreaks']:
+            fail('ssconvert: page breaks before rows %r, expected %r' % (got, exp['pageBreaks']))
+    if 'conditional' in exp:
+        got = sorted(rangename(int(r.get('startRow')), int(r.get('endRow')) + 1, int(r.get('startCol')), int(r.get('endCol')) + 1)
+                     for r in sheet.iter('{%s}StyleRegion' % ns['gnm']) if r.find('.//gnm:Condition', ns) is not None)
+        if got != sorted(exp['conditional']):
+            fail('ssconvert: conditional formats on %r, expected %r' % (got, exp['conditional']))
     if 'chart' in exp:
         dims = [d.text or '' for d in sheet.iter() if d.tag.endswith('dimension')]
         for want in exp['chart']:

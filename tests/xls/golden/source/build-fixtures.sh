@@ -4,6 +4,7 @@
 #   gnm-fixture.xls  Gnumeric's own writer, from the LibreOffice file
 #   gnm-plain.xls    Gnumeric from a CSV: a sheet without any drawing
 #   lo-autofilter.xls  LibreOffice, with an automatic filter (a record the engine refuses to move)
+#   lo-rowthings.xls   LibreOffice: a conditional format, a page break, a named range and a print area
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
 dest="$here/../templates"
@@ -13,6 +14,8 @@ soffice --headless --norestore --convert-to xls:"MS Excel 97" --outdir "$tmp" "$
 mv "$tmp/fixture.xls" "$dest/lo-fixture.xls"
 soffice --headless --norestore --convert-to xls:"MS Excel 97" --outdir "$tmp" "$here/autofilter.fods" >/dev/null
 mv "$tmp/autofilter.xls" "$dest/lo-autofilter.xls"
+soffice --headless --norestore --convert-to xls:"MS Excel 97" --outdir "$tmp" "$here/rowthings.fods" >/dev/null
+mv "$tmp/rowthings.xls" "$dest/lo-rowthings.xls"
 rm -f "$dest/gnm-fixture.xls" "$dest/gnm-plain.xls"
 ssconvert "$dest/lo-fixture.xls" "$dest/gnm-fixture.xls"
 ssconvert "$here/plain.csv" "$dest/gnm-plain.xls"
