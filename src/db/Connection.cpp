@@ -32,7 +32,9 @@ Connection::~Connection()
 void Connection::setParams(const ConnectionParams &params)
 {
     m_params = params;
-    m_dialect = Dialect::forDriver(params.driver);
+    // An open connection keeps its dialect: the new parameters apply from the next opening.
+    if (!m_open)
+        m_dialect = Dialect::forDriver(params.driver);
 }
 
 QSqlDatabase Connection::database() const
@@ -59,6 +61,7 @@ void Connection::open()
         return;
     // A fresh driver handle each time: one that a lost server left behind cannot be reused.
     dropDatabase();
+    m_dialect = Dialect::forDriver(m_params.driver);
     QSqlDatabase db = QSqlDatabase::addDatabase(m_dialect->driver(), m_name);
     m_dialect->configure(db, m_params);
     if (!db.open()) {
