@@ -19,9 +19,18 @@ struct GObjectUnref {
 };
 template <typename T> using GPtr = std::unique_ptr<T, GObjectUnref>;
 
+void ignoreLog(const gchar *, GLogLevelFlags, const gchar *, gpointer) {}
+
+// libgsf reports broken containers on stderr as well; our caller gets an XlsError instead.
 void ensureGsf()
 {
-    static const bool done = [] { gsf_init(); return true; }();
+    static const bool done = [] {
+        gsf_init();
+        const auto levels = GLogLevelFlags(G_LOG_LEVEL_WARNING | G_LOG_LEVEL_CRITICAL);
+        g_log_set_handler("libgsf:msole", levels, ignoreLog, nullptr);
+        g_log_set_handler("libgsf", levels, ignoreLog, nullptr);
+        return true;
+    }();
     (void)done;
 }
 

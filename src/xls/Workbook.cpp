@@ -51,6 +51,7 @@ struct Workbook::Impl {
     int active = 0;
 
     void load(const QByteArray &stream);
+    void refuseReferencesInto(const std::vector<BiffRecord> &otherSheet);
     void checkCell(int row, int col) const
     {
         if (row < 1 || row > 4 * RowStore::MaxRows || col < 1 || col > MaxCols)
@@ -77,9 +78,30 @@ void Workbook::Impl::load(const QByteArray &stream)
     loader.load(sheetRecords);
     globals.attachNames(sheet, active);
     parts.erase(parts.begin());
+    for (size_t i = 0; i < parts.size(); ++i)
+        if (int(i) != active)
+            refuseReferencesInto(parts[i]);
     otherSheets = std::move(parts);
     otherSheets[size_t(active)].clear();
     drawing.emplace(sheet, globals.drawingGroup());
+}
+
+// Another sheet is written back as it was read, so its formulas and charts must not point at
+// rows of the edited sheet: those would not follow.
+void Workbook::Impl::refuseReferencesInto(const std::vector<BiffRecord> &otherSheet)
+{
+    Row placeholder;
+    auto resolve = [&placeholder](int) { return &placeholder; };
+    auto onEdited = [this](quint16 ixti) { return globals.refersToSheet(ixti, active); };
+    for (const BiffRecord &r : otherSheet) {
+        const int at = r.sid == sid::Formula ? 22 : r.sid == sid::Brai ? 8 : -1;
+        if (at < 0)
+            continue;
+        const quint16 cce = u16(r.data, at - 2);
+        requireBytes(r.data, at, cce);
+        if (!FormulaRefs::find(r.data.mid(at, cce), resolve, onEdited).empty())
+            throw XlsError(QStringLiteral("O modelo contém fórmulas noutras folhas que apontam para a folha ativa."));
+    }
 }
 
 QByteArray Workbook::Impl::stream()

@@ -69,6 +69,12 @@ def check_xlrd(path, exp, fail):
         got = {cellname(r, c): [n.author, n.text] for (r, c), n in sh.cell_note_map.items()}
         if got != exp['notes']:
             fail('xlrd: notes %r, expected %r' % (got, exp['notes']))
+    for name, want in exp.get('otherSheets', {}).items():   # {sheet: {cell: text}}
+        other = book.sheet_by_name(name)
+        for cell, text in want.items():
+            r, c = parse(cell)
+            if other.cell_value(r, c) != text:
+                fail('xlrd %s!%s: value %r, expected %r' % (name, cell, other.cell_value(r, c), text))
     if 'names' in exp:
         got = {n.name: rangename(*n.area2d()[1:]) for n in book.name_obj_list if n.name in exp['names']}
         if got != exp['names']:

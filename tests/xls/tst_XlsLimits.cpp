@@ -57,6 +57,8 @@ void tst_XlsLimits::refusedTemplates_data()
                                << QStringLiteral("protegido por palavra-passe");
     QTest::newRow("automatic filter") << Templates + QStringLiteral("lo-autofilter.xls")
                                       << QStringLiteral("filtro automático");
+    QTest::newRow("formula of another sheet into this one") << Templates + QStringLiteral("lo-crossref.xls")
+                                                            << QStringLiteral("noutras folhas");
 }
 
 // Every refusal is an XlsError whose message names the cause and the file.

@@ -5,6 +5,8 @@
 #   gnm-plain.xls    Gnumeric from a CSV: a sheet without any drawing
 #   lo-autofilter.xls  LibreOffice, with an automatic filter (a record the engine refuses to move)
 #   lo-rowthings.xls   LibreOffice: a conditional format, a page break, a named range and a print area
+#   lo-twosheets.xls   LibreOffice: the edited sheet followed by another one
+#   lo-crossref.xls    LibreOffice: another sheet with a formula into the edited one (refused)
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
 dest="$here/../templates"
@@ -16,6 +18,10 @@ soffice --headless --norestore --convert-to xls:"MS Excel 97" --outdir "$tmp" "$
 mv "$tmp/autofilter.xls" "$dest/lo-autofilter.xls"
 soffice --headless --norestore --convert-to xls:"MS Excel 97" --outdir "$tmp" "$here/rowthings.fods" >/dev/null
 mv "$tmp/rowthings.xls" "$dest/lo-rowthings.xls"
+soffice --headless --norestore --convert-to xls:"MS Excel 97" --outdir "$tmp" "$here/twosheets.fods" >/dev/null
+mv "$tmp/twosheets.xls" "$dest/lo-twosheets.xls"
+soffice --headless --norestore --convert-to xls:"MS Excel 97" --outdir "$tmp" "$here/crossref.fods" >/dev/null
+mv "$tmp/crossref.xls" "$dest/lo-crossref.xls"
 rm -f "$dest/gnm-fixture.xls" "$dest/gnm-plain.xls"
 ssconvert "$dest/lo-fixture.xls" "$dest/gnm-fixture.xls"
 ssconvert "$here/plain.csv" "$dest/gnm-plain.xls"
