@@ -1,7 +1,5 @@
 #include "xls/OleContainer.h"
 #include "xls/XlsError.h"
-#include <QFile>
-#include <QFileInfo>
 #include <gsf/gsf-infile-msole.h>
 #include <gsf/gsf-infile.h>
 #include <gsf/gsf-input-memory.h>
@@ -83,17 +81,6 @@ void writeChildren(GsfOutfile *dir, const OleEntry &from)
 }
 
 } // namespace
-
-OleContainer OleContainer::read(const QString &path)
-{
-    QFileInfo info(path);
-    if (!info.exists())
-        throw XlsError(QStringLiteral("Modelo não encontrado: %1").arg(path));
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        throw XlsError(QStringLiteral("Modelo ilegível: %1").arg(path));
-    return fromBytes(f.readAll(), path);
-}
 
 OleContainer OleContainer::fromBytes(const QByteArray &bytes, const QString &pathForMessages)
 {

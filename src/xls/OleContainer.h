@@ -18,8 +18,7 @@ struct OleEntry {
 
 class OleContainer {
 public:
-    // Throws XlsError naming the cause: missing, unreadable, not an OLE2 file.
-    static OleContainer read(const QString &path);
+    // Throws XlsError when the bytes are not an OLE2 file.
     static OleContainer fromBytes(const QByteArray &bytes, const QString &pathForMessages);
 
     OleEntry *stream(const QByteArray &name);

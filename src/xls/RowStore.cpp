@@ -45,12 +45,4 @@ void RowStore::renumberFrom(int pos)
         m_rows[i]->pos = int(i);
 }
 
-int RowStore::lastUsed() const
-{
-    for (int i = size() - 1; i >= 0; --i)
-        if (!m_rows[size_t(i)]->isEmpty())
-            return i;
-    return -1;
-}
-
 } // namespace xls

@@ -19,8 +19,6 @@ public:
     // Marks the rows deleted and closes the gap.
     void remove(int pos, int count);
     const std::vector<Row *> &rows() const { return m_rows; }
-    // Position of the last row with content, or -1.
-    int lastUsed() const;
 
 private:
     void renumberFrom(int pos);

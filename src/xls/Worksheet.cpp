@@ -47,7 +47,11 @@ Row *Worksheet::cloneRow(const Row &src, int copyPos, std::vector<CopiedFormula>
     for (Cell &c : r->cells)
         if (c.formula) {
             c.formula = std::make_shared<FormulaCell>(*c.formula);
-            copied.push_back({c.formula.get(), &src, copyPos});
+            // Relative rows keep their distance from the source row as it is before the insert.
+            CopiedFormula f{c.formula.get(), copyPos, {}};
+            for (const RefSlot &s : c.formula->refs)
+                f.offsets.emplace_back(s.first->pos - src.pos, s.last->pos - src.pos);
+            copied.push_back(std::move(f));
         }
     return r;
 }
@@ -68,21 +72,27 @@ void Worksheet::insertCopies(int first, int last, int dest, int count)
     for (int k = 0; k < count; ++k)
         for (int i = first; i <= last; ++i)
             clones.push_back(cloneRow(*m_rows.at(i), dest + k * len + (i - first), formulas));
+    const std::vector<Merge> merges = mergesWithin(first, last);
     m_rows.insert(dest, clones);
     for (const CopiedFormula &f : formulas)
         retarget(f);
-    copyMerges(first, last, dest, count);
+    for (int k = 0; k < count; ++k)
+        for (const Merge &m : merges) {
+            const int top = dest + k * len + m.first->pos - first;
+            addMerge({m_rows.at(top), m_rows.at(top + m.last->pos - m.first->pos), m.firstCol, m.lastCol});
+        }
 }
 
-// A copied formula's relative rows move by the distance from its source row to its copy;
-// absolute rows keep pointing where they did. Positions are those after the insert.
+// A copied formula's relative rows keep their distance from the formula's row; absolute rows
+// keep pointing where they did. A distance that leaves the sheet becomes #REF!.
 void Worksheet::retarget(const CopiedFormula &copy)
 {
-    const int shift = copy.copyPos - copy.source->pos;
     FormulaCell *f = copy.formula;
+    size_t n = 0;
     std::erase_if(f->refs, [&](RefSlot &s) {
-        const int a = s.firstRelative ? s.first->pos + shift : s.first->pos;
-        const int b = s.lastRelative ? s.last->pos + shift : s.last->pos;
+        const auto [da, db] = copy.offsets[n++];
+        const int a = s.firstRelative ? copy.copyPos + da : s.first->pos;
+        const int b = s.lastRelative ? copy.copyPos + db : s.last->pos;
         if (a < 0 || b < 0 || a >= RowStore::MaxRows || b >= RowStore::MaxRows) {
             FormulaRefs::markError(f->rgce, s.at);
             return true;
@@ -93,29 +103,23 @@ void Worksheet::retarget(const CopiedFormula &copy)
     });
 }
 
-void Worksheet::copyMerges(int first, int last, int dest, int count)
+// The merges lying wholly in rows first..last, as they are now (copied with the rows).
+std::vector<Merge> Worksheet::mergesWithin(int first, int last) const
 {
-    const int len = last - first + 1;
-    const int shiftSource = first >= dest ? len * count : 0;
-    std::vector<Merge> added;
+    std::vector<Merge> found;
     for (int i = first; i <= last; ++i) {
-        Row *src = m_rows.at(i + shiftSource);
-        auto range = m_mergesByFirst.equal_range(src);
-        for (auto it = range.first; it != range.second; ++it) {
-            const Merge &m = m_merges[it->second];
-            const int height = m.last->pos - m.first->pos;
-            if (m.last->pos > last + shiftSource)
-                continue;   // a merge leaving the copied rows is not copied
-            for (int k = 0; k < count; ++k) {
-                const int top = dest + k * len + (i - first);
-                added.push_back({m_rows.at(top), m_rows.at(top + height), m.firstCol, m.lastCol});
-            }
-        }
+        auto range = m_mergesByFirst.equal_range(m_rows.rows()[size_t(i)]);
+        for (auto it = range.first; it != range.second; ++it)
+            if (m_merges[it->second].last->pos <= last)
+                found.push_back(m_merges[it->second]);
     }
-    for (const Merge &m : added) {
-        m_mergesByFirst.emplace(m.first, m_merges.size());
-        m_merges.push_back(m);
-    }
+    return found;
+}
+
+void Worksheet::addMerge(const Merge &m)
+{
+    m_mergesByFirst.emplace(m.first, m_merges.size());
+    m_merges.push_back(m);
 }
 
 void Worksheet::indexMerges()

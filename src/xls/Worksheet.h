@@ -35,12 +35,13 @@ public:
 private:
     struct CopiedFormula {
         FormulaCell *formula;
-        const Row *source;
         int copyPos;
+        std::vector<std::pair<int, int>> offsets;   // per reference: rows from the source row
     };
     Row *cloneRow(const Row &src, int copyPos, std::vector<CopiedFormula> &copied);
     void retarget(const CopiedFormula &copy);
-    void copyMerges(int first, int last, int dest, int count);
+    std::vector<Merge> mergesWithin(int first, int last) const;
+    void addMerge(const Merge &m);
     void fixFormulaRefs(QByteArray &rgce, std::vector<RefSlot> &refs, int gap);
     bool fixItem(SheetItem &item, int gap);
 
