@@ -170,10 +170,63 @@ def check_gnumeric(path, exp, fail):
             if not any(want in d for d in dims):
                 fail('ssconvert: chart range %r not among %r' % (want, dims))
 
+CELLS = {0x0006, 0x00FD, 0x0203, 0x027E, 0x0201, 0x0205, 0x00BD, 0x00BE, 0x0204}
+
+def check_structure(path, fail):
+    """The offsets the engine regenerates: BOUNDSHEET -> BOF, INDEX -> DBCELL -> ROW -> first
+    cells, INDEX -> DEFCOLWIDTH, EXTSST -> SST pieces. Readers above ignore them; Excel uses them."""
+    import struct
+    import xlrd.compdoc
+    data = xlrd.compdoc.CompDoc(open(path, 'rb').read()).get_named_stream('Workbook')
+    at, recs = 0, {}
+    while at + 4 <= len(data):
+        sid, size = struct.unpack_from('<HH', data, at)
+        recs[at] = (sid, data[at + 4:at + 4 + size])
+        at += 4 + size
+    sid_at = lambda pos: recs.get(pos, (None,))[0]
+    for pos, (sid, body) in recs.items():
+        if sid == 0x0085 and sid_at(struct.unpack_from('<I', body)[0]) != 0x0809:
+            fail('structure: BOUNDSHEET does not point at a BOF')
+        if sid == 0x00FF:
+            for i in range(2, len(body), 8):
+                ib, cb = struct.unpack_from('<IH', body, i)
+                if sid_at(ib - cb) not in (0x00FC, 0x003C):
+                    fail('structure: EXTSST bucket at %d does not land in the SST' % ib)
+        if sid != 0x020B:
+            continue
+        ibxf = struct.unpack_from('<I', body, 12)[0]
+        if sid_at(ibxf) != 0x0055:
+            fail('structure: INDEX does not point at DEFCOLWIDTH')
+        for i in range(16, len(body), 4):
+            db = struct.unpack_from('<I', body, i)[0]
+            if sid_at(db) != 0x00D7:
+                fail('structure: INDEX entry does not point at a DBCELL')
+                continue
+            dbody = recs[db][1]
+            first_row = db - struct.unpack_from('<I', dbody)[0]
+            rows = []
+            p = first_row
+            while sid_at(p) == 0x0208:
+                rows.append(struct.unpack_from('<H', recs[p][1])[0])
+                p += 4 + len(recs[p][1])
+            if not rows:
+                fail('structure: DBCELL does not point back at a ROW')
+                continue
+            cur = first_row + 20
+            for n, row in enumerate(rows):
+                off = struct.unpack_from('<H', dbody, 4 + 2 * n)[0]
+                if off == 0 and n > 0:
+                    continue
+                cur += off
+                if sid_at(cur) not in CELLS or struct.unpack_from('<H', recs[cur][1])[0] != row:
+                    fail('structure: DBCELL offset for row %d does not reach its first cell' % (row + 1))
+                    break
+
 def main():
     path, expect = sys.argv[1], sys.argv[2]
     exp = json.load(open(expect, encoding='utf-8'))
     problems = []
+    check_structure(path, problems.append)
     check_xlrd(path, exp, problems.append)
     check_gnumeric(path, exp, problems.append)
     for p in problems:
