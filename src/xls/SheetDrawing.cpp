@@ -104,6 +104,7 @@ void SheetDrawing::scan()
 {
     m_scanned = true;
     auto &items = m_sheet.items();
+    bool hasGroup = false, hasFdg = false;
     EscherWalker walker(items);
     walker.walk([&](const EscherWalker::Visit &v) {
         const Field f{v.place.item, v.place.offset};
@@ -115,18 +116,30 @@ void SheetDrawing::scan()
                 throw XlsError(QStringLiteral("O modelo contém um desenho que não pode ser alterado."));
         } else if (v.type == SpgrContainer && v.depth == 1) {
             m_spgrLength = f;
+            hasGroup = true;
             // New shapes are appended at the end of the drawing: the group must end there too.
             if (v.joinedOffset + 8 + qsizetype(v.length) != walker.joined().size())
                 throw XlsError(QStringLiteral("O modelo contém um desenho que não pode ser alterado."));
         } else if (v.type == Fdg) {
             m_fdg = f;
+            hasFdg = true;
             m_dg = v.instance;
         } else if (v.type == Fsp) {
             m_lastSpid = qMax(m_lastSpid, u32(d, f.offset + 8));
         }
     });
+    if (m_hasDrawing && !(hasGroup && hasFdg))
+        throw XlsError(QStringLiteral("O modelo contém um desenho que não pode ser alterado."));
+    findInsertionPoints();
+}
+
+// New objects go after the sheet's last object record (its drawing, OBJ, TXO and their
+// CONTINUEs, embedded charts), new NOTEs after the last NOTE; with no drawing, before WINDOW2.
+void SheetDrawing::findInsertionPoints()
+{
+    auto &items = m_sheet.items();
     int depth = 0;
-    size_t firstWindow = items.size();
+    size_t firstWindow = items.size() - 1;   // at the latest, before the sheet's EOF
     for (size_t i = 0; i < items.size(); ++i) {
         const quint16 type = items[i].rec.sid;
         if (type == sid::Bof) ++depth;
@@ -138,11 +151,11 @@ void SheetDrawing::scan()
         }
         if (type == sid::Obj && u16(items[i].rec.data, 0) == 0x15)
             m_lastObjId = qMax(m_lastObjId, u16(items[i].rec.data, 6));
-        if (isObjectRecord(type))
+        if (isObjectRecord(type) && (type != sid::Continue || m_objectsEnd == i))
             m_objectsEnd = i + 1;
         if (type == sid::Note)
             m_notesEnd = i + 1;
-        if (type == sid::Window2 && firstWindow == items.size())
+        if (type == sid::Window2 && firstWindow == items.size() - 1)
             firstWindow = i;
     }
     if (!m_hasDrawing)

@@ -17,6 +17,7 @@ public:
 private:
     struct Field { size_t item; int offset; };
     void scan();
+    void findInsertionPoints();
     void startDrawing();
     QByteArray shapeRecord(quint32 spid, int row, int col);
     void growContainers(quint32 bytes);
