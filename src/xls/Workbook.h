@@ -2,6 +2,14 @@
 // An .xls (BIFF8) workbook opened from a template and edited on its active sheet.
 // Rows and columns are counted from 1, as in the spreadsheet. Every failure throws XlsError
 // with a Portuguese message; a save that fails leaves no file under the chosen name.
+//
+// Whatever names a row follows it through inserts and deletes: formulas (a range grows when
+// rows go in strictly inside it), names, merges, hyperlinks, comments and shape anchors,
+// conditional formats, page breaks and chart series. A template holding what cannot follow
+// (shared or array formulas, filters, data validation, formulas of other sheets into this one,
+// encryption) is refused at open; rows holding comments, charts or conditional formats
+// entirely cannot be deleted. Cached formula results are left as they were and marked for
+// recalculation.
 #include "xls/CellFormat.h"
 #include <QString>
 #include <memory>
@@ -24,13 +32,17 @@ public:
     void setInteger(int row, int col, qint64 value);
     QString text(int row, int col) const;
 
-    // Inserts `count` copies of rows first..last (values, formats, height) before row `dest`.
+    // Inserts `count` copies of rows first..last (values, formats, height, merges lying in
+    // them) before row `dest`; the rows from `dest` on move down.
     void insertCopies(int first, int last, int dest, int count);
     void deleteRows(int first, int count);
 
+    // The cell's format (its XF and font attributes); change it and register it to get the
+    // index of a format with those attributes, created once however often it is asked for.
     CellFormat format(int row, int col) const;
     int registerFormat(const CellFormat &format);
     void applyFormat(int row, int col, int formatIndex);
+    // The palette index (8..63) nearest to the colour, the lowest one on a tie.
     int nearestPaletteIndex(Rgb colour) const;
     void addComment(int row, int col, const QString &text, const QString &author = QString());
 
