@@ -16,6 +16,7 @@ private slots:
     void rowLimitIsCheckedBeforeWriting();
     void failedSaveLeavesNoFile();
     void largeWorkbookRoundTrip();
+    void stringsSplitAcrossRecords();
 
 private:
     QString write(const QString &name, const QByteArray &bytes);
@@ -138,6 +139,35 @@ void tst_XlsLimits::largeWorkbookRoundTrip()
                             {QStringLiteral("A%1").arg(rows + 3), QJsonObject{{"v", "beta"}}}};
     const QString problems = ReaderCheck::run(resaved, {{"cells", cells}, {"nrows", rows + 3}});
     QVERIFY2(problems.isEmpty(), qPrintable(problems));
+}
+
+// Shared strings and comment texts longer than a record, in one-byte and two-byte characters,
+// split at every kind of boundary.
+void tst_XlsLimits::stringsSplitAcrossRecords()
+{
+    xls::Workbook w;
+    w.open(Templates + QStringLiteral("gnm-plain.xls"));
+    QJsonObject cells;
+    const QString wide = QStringLiteral("Ponto € ção ");
+    for (int r = 5; r < 3005; ++r) {
+        const QString text = (r % 2 ? wide : QStringLiteral("ponto simples ")).repeated(1 + r % 13) + QString::number(r);
+        w.setText(r, 1, text);
+        if (r % 37 == 0)
+            cells[QStringLiteral("A%1").arg(r)] = QJsonObject{{"v", text}};
+    }
+    const QString longWide = wide.repeated(900);          // 10,800 characters, 21,600 bytes
+    const QString longPlain = QStringLiteral("x").repeated(9000);
+    w.setText(4, 1, longWide);
+    w.setText(4, 2, longPlain);
+    cells["A4"] = QJsonObject{{"v", longWide}};
+    cells["B4"] = QJsonObject{{"v", longPlain}};
+    w.addComment(4, 3, longWide, QStringLiteral("Rondas"));
+    w.addComment(5, 3, longPlain, QStringLiteral("Rondas"));
+    const QString out = m_tmp.filePath(QStringLiteral("textos.xls"));
+    w.saveAs(out);
+    const QJsonObject notes{{"C4", QJsonArray{"Rondas", longWide}}, {"C5", QJsonArray{"Rondas", longPlain}}};
+    const QString problems = ReaderCheck::run(out, {{"cells", cells}, {"notes", notes}, {"nrows", 3004}});
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.left(2000)));
 }
 
 QTEST_GUILESS_MAIN(tst_XlsLimits)
