@@ -36,19 +36,11 @@ qint64 peakKb()
     return -1;
 }
 
-ConnectionParams sqliteAt(const QString &path)
-{
-    ConnectionParams p;
-    p.driver = QStringLiteral("QSQLITE");
-    p.database = path;
-    return p;
-}
-
 void createDatabase(const QString &path, int rows, int photoKb)
 {
     std::fprintf(stderr, "creating %s: %d readings with %d KB photos...\n", qPrintable(path), rows, photoKb);
     Connection c;
-    c.setParams(sqliteAt(path));
+    c.setParams(ConnectionParams::sqliteFile(path));
     c.open();
     SchemaBuilder::create(c);
     QSqlDatabase db = c.database();
@@ -104,7 +96,7 @@ int runQuery(const QString &path, int argc, char **argv)
 {
     QApplication app(argc, argv);
     Connection c;
-    c.setParams(sqliteAt(path));
+    c.setParams(ConnectionParams::sqliteFile(path));
     c.open();
     QElapsedTimer t;
     t.start();

@@ -24,4 +24,6 @@ struct ConnectionParams {
     // The server in SQL Server's own form: host, comma, port, backslash, instance.
     QString endpoint() const;
     static QString defaultEndpoint();
+    // An embedded database in the given file.
+    static ConnectionParams sqliteFile(const QString &path);
 };

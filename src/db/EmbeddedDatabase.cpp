@@ -23,11 +23,8 @@ void EmbeddedDatabase::ensure(const QString &path)
     };
     removeBuilding();
     try {
-        ConnectionParams params;
-        params.driver = QStringLiteral("QSQLITE");
-        params.database = building;
         Connection connection;
-        connection.setParams(params);
+        connection.setParams(ConnectionParams::sqliteFile(building));
         connection.open();
         SchemaBuilder::create(connection);
         DemoData(connection, DemoDataOptions::embedded()).generate();

@@ -205,11 +205,8 @@ private slots:
         EmbeddedDatabase::ensure(path);
         QCOMPARE(QDir(dir.filePath(QStringLiteral("sub"))).entryList(QDir::Files), QStringList{QStringLiteral("RondasDemoGen.sqlite")});
 
-        ConnectionParams params;
-        params.driver = QStringLiteral("QSQLITE");
-        params.database = path;
         Connection c;
-        c.setParams(params);
+        c.setParams(ConnectionParams::sqliteFile(path));
         c.open();
         auto countOn = [&c](const QString &sql) {
             QSqlQuery q = SqlRunner::run(c, sql, {});
