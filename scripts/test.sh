@@ -8,6 +8,8 @@ bash scripts/build.sh
 
 PGBIN=$(ls -d /usr/lib/postgresql/*/bin | sort -V | tail -n 1)
 PGPORT=${RONDAS_PG_PORT:-54329}
+# A port where nothing listens yet, so that a server left behind elsewhere does not get in the way.
+while (echo >"/dev/tcp/127.0.0.1/$PGPORT") 2>/dev/null; do PGPORT=$((PGPORT + 1)); done
 PGDIR=$(mktemp -d /tmp/rondas-pg.XXXXXX)
 RUNAS=()
 if [ "$(id -u)" -eq 0 ]; then chown postgres "$PGDIR"; RUNAS=(runuser -u postgres --); fi
