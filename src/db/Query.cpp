@@ -1,15 +1,11 @@
 #include "Query.h"
 
 #include "Connection.h"
-#include "RowWriter.h"
 #include "DbError.h"
+#include "RowReader.h"
+#include "RowWriter.h"
 #include "Schema.h"
-#include "SelectExpander.h"
 #include "SqlRunner.h"
-
-#include <QSqlError>
-#include <QSqlField>
-#include <QSqlRecord>
 
 Query::Query(Connection *connection, QObject *parent) : QObject(parent), m_connection(connection) {}
 
@@ -49,66 +45,12 @@ void Query::refresh()
         moveTo(qMin(row, recordCount() - 1));
 }
 
-namespace {
-
-QueryField fieldOfRecord(const QSqlField &field, const QString &firstTable, const QList<QueryField> &taken)
-{
-    QueryField f;
-    const SchemaColumn *known = Schema::findColumn(field.name());
-    f.name = SelectExpander::uniqueName(known ? known->name : field.name(), taken);
-    f.type = known ? known->type
-                   : (field.metaType().id() == QMetaType::QByteArray ? ColumnType::Binary : ColumnType::Text);
-    const SchemaTable *table = Schema::table(firstTable);
-    const SchemaColumn *own = table ? table->column(field.name()) : nullptr;
-    bool claimed = false;
-    for (const QueryField &t : taken)
-        claimed = claimed || (own && t.table == table->name && t.column == own->name);
-    if (own && !claimed) {
-        f.table = table->name;
-        f.column = own->name;
-    }
-    return f;
-}
-
-} // namespace
-
 void Query::readRows()
 {
-    const QString text = sqlText();
-    m_table = SelectExpander::firstTable(text);
-    const SelectExpander::Result expansion = SelectExpander::expand(text);
-    QSqlQuery q = SqlRunner::run(*m_connection, expansion.sql, m_params);
-    m_fields.clear();
-    QVector<int> source; // record column of each field, -1 for deferred and calculated ones
-    if (expansion.expanded) {
-        m_fields = expansion.fields;
-        int column = 0;
-        for (const QueryField &f : m_fields)
-            source << (f.deferred ? -1 : column++);
-    } else {
-        const QSqlRecord record = q.record();
-        for (int i = 0; i < record.count(); ++i) {
-            m_fields << fieldOfRecord(record.field(i), m_table, m_fields);
-            source << i;
-        }
-    }
-    for (const QString &name : m_calculated) {
-        QueryField f;
-        f.name = name;
-        f.calculated = true;
-        m_fields << f;
-        source << -1;
-    }
-    const Dialect &dialect = m_connection->dialect();
-    while (q.next()) {
-        QVector<QVariant> row(m_fields.size());
-        for (int i = 0; i < m_fields.size(); ++i)
-            if (source[i] >= 0)
-                row[i] = dialect.fromDatabase(q.value(source[i]), m_fields[i].type);
-        m_rows << row;
-    }
-    if (q.lastError().isValid())
-        m_connection->fail(q.lastError());
+    RowReader::Result read = RowReader::read(*m_connection, sqlText(), m_params, m_calculated);
+    m_table = read.table;
+    m_fields = std::move(read.fields);
+    m_rows = std::move(read.rows);
     runCalculations();
 }
 
