@@ -3,7 +3,7 @@
 #include <QString>
 #include <stdexcept>
 
-// The base of the application's own errors outside the data layer: what() serves the default
+// The base of the application's own errors (the data layer's DbError among them): what() serves the default
 // error display, message() keeps the Portuguese text intact (what() is only its UTF-8 bytes).
 class AppError : public std::runtime_error
 {
