@@ -1,8 +1,8 @@
-#include "app/AppSettings.h"
-#include "app/TFMain.h"
-#include "db/EmbeddedDatabase.h"
-#include "shell/ErrorDisplay.h"
-#include "shell/RondasApplication.h"
+#include "core/session/AppSettings.h"
+#include "ui/main/TFMain.h"
+#include "demo/EmbeddedDatabase.h"
+#include "ui/shell/ErrorDisplay.h"
+#include "ui/shell/RondasApplication.h"
 
 int main(int argc, char **argv)
 {

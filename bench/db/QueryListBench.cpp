@@ -2,11 +2,11 @@
 // through QSqlQuery. Each variant runs in a child process so that its peak memory is its own.
 //
 //   rondas-bench-query-list [--db file] [--rows 100000] [--photo-kb 50]
-#include "db/Connection.h"
-#include "db/GridColumn.h"
-#include "db/Query.h"
-#include "db/QueryGridModel.h"
-#include "db/SchemaBuilder.h"
+#include "core/db/Connection.h"
+#include "ui/common/GridColumn.h"
+#include "core/db/Query.h"
+#include "ui/common/QueryGridModel.h"
+#include "core/db/SchemaBuilder.h"
 
 #include <QApplication>
 #include <QCommandLineParser>

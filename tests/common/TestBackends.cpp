@@ -1,7 +1,7 @@
 #include "TestBackends.h"
 
-#include "db/Connection.h"
-#include "db/SchemaBuilder.h"
+#include "core/db/Connection.h"
+#include "core/db/SchemaBuilder.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "db/ConnectionParams.h"
+#include "core/db/ConnectionParams.h"
 
 #include <QList>
 #include <QMetaType>

@@ -1,12 +1,12 @@
 // The demo data, generated on every backend, holds what the program relies on.
 #include "TestBackends.h"
-#include "db/Connection.h"
-#include "db/DbError.h"
-#include "db/DemoData.h"
-#include "db/DemoPhoto.h"
-#include "db/EmbeddedDatabase.h"
-#include "db/SqlRunner.h"
-#include "util/Clock.h"
+#include "core/db/Connection.h"
+#include "core/db/DbError.h"
+#include "demo/DemoData.h"
+#include "demo/DemoPhoto.h"
+#include "demo/EmbeddedDatabase.h"
+#include "core/db/SqlRunner.h"
+#include "core/util/Clock.h"
 
 #include <QCryptographicHash>
 #include <QDir>

@@ -3,7 +3,7 @@
 // The connection options that the tools share: --driver, --server, --port, --database, --login
 // and --password (which is never printed).
 
-#include "db/ConnectionParams.h"
+#include "core/db/ConnectionParams.h"
 
 #include <QCommandLineParser>
 #include <QFileInfo>

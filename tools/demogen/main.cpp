@@ -1,10 +1,10 @@
 // rondas-demogen: fills an empty Rondas database with demo data, on SQLite, PostgreSQL or SQL Server.
 
 #include "../common/ConnectionOptions.h"
-#include "db/Connection.h"
-#include "db/DbError.h"
-#include "db/DemoData.h"
-#include "db/SchemaBuilder.h"
+#include "core/db/Connection.h"
+#include "core/db/DbError.h"
+#include "demo/DemoData.h"
+#include "core/db/SchemaBuilder.h"
 
 #include <QCommandLineParser>
 #include <QElapsedTimer>
@@ -91,7 +91,7 @@ int main(int argc, char **argv)
         connection.open();
         if (parser.isSet(QStringLiteral("create"))) {
             if (params.driver == QLatin1String("QODBC"))
-                die(QStringLiteral("on SQL Server, create the tables with src/db/sqlserver/schema.sql"));
+                die(QStringLiteral("on SQL Server, create the tables with src/core/db/sqlserver/schema.sql"));
             SchemaBuilder::create(connection);
         }
         DemoData data(connection, options);

@@ -1,10 +1,10 @@
 // rondas-schema: creates the Rondas tables on SQLite or PostgreSQL, or prints their DDL for any backend.
 
 #include "../common/ConnectionOptions.h"
-#include "db/Connection.h"
-#include "db/DbError.h"
-#include "db/Dialect.h"
-#include "db/SchemaBuilder.h"
+#include "core/db/Connection.h"
+#include "core/db/DbError.h"
+#include "core/db/Dialect.h"
+#include "core/db/SchemaBuilder.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -41,7 +41,7 @@ int main(int argc, char **argv)
         return 0;
     }
 
-    // SQL Server's tables come from the reviewed script src/db/sqlserver/schema.sql.
+    // SQL Server's tables come from the reviewed script src/core/db/sqlserver/schema.sql.
     const ConnectionParams params = ConnectionOptions::read(parser, {QStringLiteral("QSQLITE"), QStringLiteral("QPSQL")});
     try {
         Connection connection;

@@ -1,0 +1,19 @@
+#include "core/db/ConnectionParams.h"
+
+QString ConnectionParams::endpoint() const
+{
+    return QStringLiteral("%1,%2\\%3").arg(server).arg(port).arg(instance);
+}
+
+ConnectionParams ConnectionParams::sqliteFile(const QString &path)
+{
+    ConnectionParams p;
+    p.driver = QStringLiteral("QSQLITE");
+    p.database = path;
+    return p;
+}
+
+QString ConnectionParams::defaultEndpoint()
+{
+    return ConnectionParams().endpoint();
+}

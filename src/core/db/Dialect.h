@@ -1,0 +1,45 @@
+#pragma once
+
+#include "core/db/SchemaColumn.h"
+
+#include <QSqlError>
+#include <QString>
+#include <QVariant>
+#include <memory>
+
+class QSqlDatabase;
+struct ConnectionParams;
+
+// Everything that differs between the backends: how to reach them, their column types, the
+// row-limit syntax, how a new key is read back, and how date-times travel.
+class Dialect
+{
+public:
+    virtual ~Dialect() = default;
+
+    static std::unique_ptr<Dialect> forDriver(const QString &driver);
+
+    virtual QString driver() const = 0;
+    // Sets the connection's options (database name, host, timeouts) before it opens.
+    virtual void configure(QSqlDatabase &db, const ConnectionParams &params) const = 0;
+    // Runs once on every newly opened connection.
+    virtual void afterOpen(QSqlDatabase &) const {}
+    // True when the error left the connection unusable.
+    virtual bool breaksConnection(const QSqlDatabase &db, const QSqlError &error) const;
+
+    virtual QString columnDefinition(const SchemaColumn &column) const = 0;
+    // Statements as written for SQL Server ("Select TOP 1 * from ...") in this backend's syntax.
+    virtual QString translate(const QString &sql) const { return sql; }
+    // An INSERT whose single result row holds the key the database assigned.
+    virtual QString insertReturningKey(const QString &table, const QStringList &columns,
+                                       const QString &key) const;
+
+    // Date-times are bound and read as local wall-clock times exact to the millisecond, with no
+    // time zone conversion on any backend.
+    virtual QVariant toDatabase(const QVariant &value) const;
+    virtual QVariant fromDatabase(const QVariant &value, ColumnType type) const;
+
+protected:
+    static QString placeholders(const QStringList &columns);
+    static QString limitInsteadOfTop(const QString &sql);
+};

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "core/db/Dialect.h"
+
+class PostgresDialect : public Dialect
+{
+public:
+    QString driver() const override { return QStringLiteral("QPSQL"); }
+    void configure(QSqlDatabase &db, const ConnectionParams &params) const override;
+    bool breaksConnection(const QSqlDatabase &db, const QSqlError &error) const override;
+    QString columnDefinition(const SchemaColumn &column) const override;
+    QString translate(const QString &sql) const override { return limitInsteadOfTop(sql); }
+};

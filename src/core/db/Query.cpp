@@ -1,0 +1,287 @@
+#include "core/db/Query.h"
+
+#include "core/db/Connection.h"
+#include "core/db/DbError.h"
+#include "core/db/RowReader.h"
+#include "core/db/RowWriter.h"
+#include "core/db/Schema.h"
+#include "core/db/SqlRunner.h"
+
+Query::Query(Connection *connection, QObject *parent) : QObject(parent), m_connection(connection) {}
+
+void Query::addCalculatedField(const QString &name)
+{
+    if (!m_calculated.contains(name))
+        m_calculated << name;
+}
+
+void Query::open()
+{
+    if (m_state != State::Inactive)
+        close();
+    readRows();
+    m_state = State::Browse;
+    emit rowsReset();
+    first();
+}
+
+void Query::close()
+{
+    m_state = State::Inactive;
+    m_rows.clear();
+    m_fields.clear();
+    m_buffer.clear();
+    m_current = -1;
+    m_eof = m_bof = true;
+    m_deferredRow = -1;
+    emit rowsReset();
+}
+
+void Query::refresh()
+{
+    const int row = m_current;
+    open();
+    if (row > 0 && !m_rows.isEmpty())
+        moveTo(qMin(row, recordCount() - 1));
+}
+
+void Query::readRows()
+{
+    RowReader::Result read = RowReader::read(*m_connection, sqlText(), m_params, m_calculated);
+    m_table = read.table;
+    m_fields = std::move(read.fields);
+    m_rows = std::move(read.rows);
+    runCalculations();
+}
+
+void Query::runCalculations()
+{
+    if (!m_calc)
+        return;
+    for (m_current = 0; m_current < m_rows.size(); ++m_current)
+        m_calc(*this);
+    m_current = m_rows.isEmpty() ? -1 : 0;
+}
+
+void Query::setCurrent(int row)
+{
+    const bool moved = row != m_current;
+    m_current = row;
+    if (moved && m_scrollAttached)
+        emit afterScroll();
+}
+
+void Query::moveTo(int row)
+{
+    if (m_rows.isEmpty())
+        return;
+    if (m_state == State::Edit || m_state == State::Insert)
+        post();
+    row = qBound(0, row, recordCount() - 1);
+    m_bof = m_eof = false;
+    m_current = -2; // every explicit move notifies, even onto the same row
+    setCurrent(row);
+}
+
+void Query::first()
+{
+    if (m_rows.isEmpty()) {
+        m_bof = m_eof = true;
+        m_current = -1;
+        if (m_scrollAttached)
+            emit afterScroll();
+        return;
+    }
+    moveTo(0);
+    m_bof = true;
+}
+
+void Query::last()
+{
+    if (m_rows.isEmpty())
+        return first();
+    moveTo(recordCount() - 1);
+    m_eof = true;
+}
+
+void Query::next()
+{
+    if (m_current >= recordCount() - 1) {
+        m_eof = true;
+        return;
+    }
+    moveTo(m_current + 1);
+}
+
+void Query::prior()
+{
+    if (m_current <= 0) {
+        m_bof = true;
+        return;
+    }
+    moveTo(m_current - 1);
+}
+
+bool Query::locate(const QString &name, const QVariant &value)
+{
+    const int field = requireField(name);
+    for (int row = 0; row < m_rows.size(); ++row) {
+        if (m_rows[row][field] == value) {
+            moveTo(row);
+            return true;
+        }
+    }
+    return false;
+}
+
+int Query::fieldIndex(const QString &name) const
+{
+    for (int i = 0; i < m_fields.size(); ++i)
+        if (m_fields[i].name.compare(name, Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
+}
+
+int Query::requireField(const QString &name) const
+{
+    const int i = fieldIndex(name);
+    if (i < 0)
+        throw DbError(QStringLiteral("Campo não encontrado: %1").arg(name));
+    return i;
+}
+
+QVariant Query::value(const QString &name) const
+{
+    if (m_state == State::Edit || m_state == State::Insert) {
+        const int field = requireField(name);
+        if (m_changed[field] || !m_fields[field].deferred || m_state == State::Insert)
+            return m_buffer[field];
+    }
+    return m_current < 0 ? (requireField(name), QVariant()) : valueAt(m_current, name);
+}
+
+QVariant Query::valueAt(int row, const QString &name) const
+{
+    const int field = requireField(name);
+    if (row < 0 || row >= m_rows.size())
+        return {};
+    if (m_fields[field].deferred)
+        return readDeferred(row, field);
+    return m_rows[row][field];
+}
+
+QVariant Query::readDeferred(int row, int field) const
+{
+    if (row == m_deferredRow && field == m_deferredField)
+        return m_deferredValue;
+    const QueryField &f = m_fields[field];
+    const SchemaTable *table = Schema::table(f.table);
+    int keyField = -1;
+    for (int i = 0; i < m_fields.size() && table; ++i)
+        if (m_fields[i].table == f.table && m_fields[i].column == table->keyColumn())
+            keyField = i;
+    if (keyField < 0)
+        return {};
+    const QString sql = QStringLiteral("Select %1 from %2 Where %3 = :PAR_KEY").arg(f.column, f.table, table->keyColumn());
+    QSqlQuery q = SqlRunner::run(*m_connection, sql, {{QStringLiteral("PAR_KEY"), m_rows[row][keyField]}});
+    m_deferredValue = q.next() ? q.value(0) : QVariant();
+    m_deferredRow = row;
+    m_deferredField = field;
+    return m_deferredValue;
+}
+
+void Query::setValue(const QString &name, const QVariant &value)
+{
+    const int field = requireField(name);
+    if (m_fields[field].calculated && m_state != State::Edit && m_state != State::Insert) {
+        if (m_current >= 0)
+            m_rows[m_current][field] = value;
+        return;
+    }
+    if (m_state != State::Edit && m_state != State::Insert)
+        throw DbError(QStringLiteral("O registo não está em edição."));
+    m_buffer[field] = value;
+    m_changed[field] = true;
+}
+
+void Query::append()
+{
+    if (m_state == State::Inactive)
+        throw DbError(QStringLiteral("A consulta não está aberta."));
+    m_buffer = QVector<QVariant>(m_fields.size());
+    m_changed = QVector<bool>(m_fields.size(), false);
+    m_state = State::Insert;
+}
+
+void Query::edit()
+{
+    if (m_state == State::Inactive || m_current < 0)
+        throw DbError(QStringLiteral("Não há registo para alterar."));
+    m_buffer = m_rows[m_current];
+    m_changed = QVector<bool>(m_fields.size(), false);
+    m_state = State::Edit;
+}
+
+void Query::cancel()
+{
+    if (m_state == State::Edit || m_state == State::Insert)
+        m_state = State::Browse;
+}
+
+void Query::post()
+{
+    if (m_state == State::Insert)
+        insertRow();
+    else if (m_state == State::Edit)
+        updateRow();
+}
+
+void Query::insertRow()
+{
+    RowWriter writer(*m_connection, m_table, m_fields);
+    const QVariant key = writer.insert(m_buffer, m_changed);
+    if (writer.keyField() >= 0)
+        m_buffer[writer.keyField()] = key;
+    for (int i = 0; i < m_fields.size(); ++i)
+        if (m_fields[i].deferred)
+            m_buffer[i] = QVariant(); // read from the database when asked for
+    m_rows << m_buffer;
+    m_state = State::Browse;
+    m_deferredRow = -1;
+    m_current = recordCount() - 1;
+    if (m_calc)
+        m_calc(*this);
+    emit rowsReset();
+    m_current = -2;
+    setCurrent(recordCount() - 1);
+}
+
+void Query::updateRow()
+{
+    RowWriter writer(*m_connection, m_table, m_fields);
+    writer.update(m_rows[m_current], m_buffer, m_changed);
+    for (int i = 0; i < m_fields.size(); ++i)
+        if (!m_fields[i].deferred)
+            m_rows[m_current][i] = m_buffer[i];
+    m_deferredRow = -1;
+    m_state = State::Browse;
+    if (m_calc)
+        m_calc(*this);
+    emit rowsReset();
+}
+
+void Query::remove()
+{
+    if (m_state == State::Inactive || m_current < 0)
+        throw DbError(QStringLiteral("Não há registo para apagar."));
+    cancel();
+    RowWriter(*m_connection, m_table, m_fields).remove(m_rows[m_current]);
+    m_rows.removeAt(m_current);
+    m_deferredRow = -1;
+    emit rowsReset();
+    if (m_rows.isEmpty())
+        return first();
+    const int row = qMin(m_current, recordCount() - 1);
+    m_current = -2;
+    setCurrent(row);
+}

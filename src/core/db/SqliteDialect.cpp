@@ -1,0 +1,59 @@
+#include "core/db/SqliteDialect.h"
+
+#include "core/db/ConnectionParams.h"
+#include "core/db/DbError.h"
+
+#include <QSqlDatabase>
+#include <QSqlDriver>
+#include <QSqlQuery>
+#include <sqlite3.h>
+
+namespace {
+
+void unicodeUpper(sqlite3_context *ctx, int argc, sqlite3_value **argv)
+{
+    if (argc != 1 || sqlite3_value_type(argv[0]) == SQLITE_NULL) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    const auto *text = reinterpret_cast<const char *>(sqlite3_value_text(argv[0]));
+    const QByteArray upper = QString::fromUtf8(text, sqlite3_value_bytes(argv[0])).toUpper().toUtf8();
+    sqlite3_result_text(ctx, upper.constData(), int(upper.size()), SQLITE_TRANSIENT);
+}
+
+} // namespace
+
+void SqliteDialect::configure(QSqlDatabase &db, const ConnectionParams &params) const
+{
+    db.setDatabaseName(params.database);
+    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(params.timeoutSeconds * 1000));
+}
+
+void SqliteDialect::afterOpen(QSqlDatabase &db) const
+{
+    auto *handle = *static_cast<sqlite3 *const *>(db.driver()->handle().data());
+    const int flags = SQLITE_UTF8 | SQLITE_DETERMINISTIC;
+    if (!handle || sqlite3_create_function_v2(handle, "upper", 1, flags, nullptr, unicodeUpper, nullptr,
+                                              nullptr, nullptr) != SQLITE_OK)
+        throw DbError(QStringLiteral("Não foi possível preparar a base de dados local."));
+    QSqlQuery pragma(db);
+    pragma.exec(QStringLiteral("PRAGMA journal_mode=WAL"));
+}
+
+QString SqliteDialect::columnDefinition(const SchemaColumn &column) const
+{
+    switch (column.type) {
+    case ColumnType::Key:
+        return QStringLiteral("INTEGER PRIMARY KEY AUTOINCREMENT");
+    case ColumnType::Int32:
+    case ColumnType::Int16:
+        return QStringLiteral("INTEGER");
+    case ColumnType::Text:
+        return QStringLiteral("VARCHAR(%1)").arg(column.width);
+    case ColumnType::DateTime:
+        return QStringLiteral("TEXT"); // 'yyyy-MM-ddTHH:mm:ss.zzz', which sorts as it compares
+    case ColumnType::Binary:
+        return QStringLiteral("BLOB");
+    }
+    return {};
+}

@@ -1,0 +1,305 @@
+// The query layer, run on every backend with the same source.
+#include "TestBackends.h"
+#include "core/db/Connection.h"
+#include "core/db/DbError.h"
+#include "core/db/Query.h"
+#include "core/db/Statement.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+class QueryTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<Connection> openFresh()
+    {
+        QFETCH_GLOBAL(TestBackend, backend);
+        auto c = std::make_unique<Connection>();
+        c->setParams(backend.params);
+        c->open();
+        for (const char *table : {"RondasHistorial", "RondasPonto", "UtilizGrp", "Utilizadores"}) {
+            Statement s(c.get());
+            s.sql() << QStringLiteral("Delete from %1").arg(QLatin1String(table));
+            s.execute();
+        }
+        return c;
+    }
+
+    int addPoint(Connection *c, int inst, const QString &desc, int activo = 1)
+    {
+        Query q(c);
+        q.sql() << QStringLiteral("Select TOP 1 * from RondasPonto");
+        q.open();
+        q.append();
+        q.setValue(QStringLiteral("ApIdInstalacao"), inst);
+        q.setValue(QStringLiteral("Activo"), activo);
+        q.setValue(QStringLiteral("DescLocal"), desc);
+        q.post();
+        return q.value(QStringLiteral("IdReRdPnt")).toInt();
+    }
+
+    int addReading(Connection *c, int inst, int point, const QDateTime &when, int code = 0,
+                   const QByteArray &photo = {})
+    {
+        Query q(c);
+        q.sql() << QStringLiteral("Select TOP 1 * from RondasHistorial");
+        q.open();
+        q.append();
+        q.setValue(QStringLiteral("ApIdInstalacao"), inst);
+        q.setValue(QStringLiteral("IdRondaPonto"), point);
+        q.setValue(QStringLiteral("ApRondaNome"), 0);
+        q.setValue(QStringLiteral("DataPontoLido"), when);
+        q.setValue(QStringLiteral("CodigoErro"), code);
+        q.setValue(QStringLiteral("Obs"), QStringLiteral("obs %1").arg(point));
+        q.setValue(QStringLiteral("Email"), 0);
+        if (!photo.isNull())
+            q.setValue(QStringLiteral("FotoCtrl"), photo);
+        q.post();
+        return q.value(QStringLiteral("IdRegRdHist")).toInt();
+    }
+
+    static QDateTime at(const char *text) { return QDateTime::fromString(QLatin1String(text), Qt::ISODateWithMs); }
+
+private slots:
+    void initTestCase_data() { TestBackends::addDataRows(QStringLiteral("query")); }
+
+    void navigationAndParameters()
+    {
+        auto c = openFresh();
+        for (const char *d : {"Bravo", "Alfa", "Charlie"})
+            addPoint(c.get(), 7, QLatin1String(d));
+        addPoint(c.get(), 8, QStringLiteral("Outra"));
+
+        Query q(c.get());
+        q.sql() << QStringLiteral("Select * from RondasPonto Where ApIdInstalacao = :PAR_ID_INST")
+                << QStringLiteral("Order By DescLocal");
+        q.setParam(QStringLiteral("PAR_ID_INST"), 7);
+        q.open();
+        QCOMPARE(q.recordCount(), 3);
+        QVERIFY(q.bof());
+        QVERIFY(!q.eof());
+        QStringList walked;
+        while (!q.eof()) {
+            walked << q.value(QStringLiteral("DescLocal")).toString();
+            q.next();
+        }
+        QCOMPARE(walked, QStringList({"Alfa", "Bravo", "Charlie"}));
+        QCOMPARE(q.recNo(), 2); // next on the last row leaves the cursor there
+        q.prior();
+        QCOMPARE(q.value(QStringLiteral("DescLocal")).toString(), QStringLiteral("Bravo"));
+        q.first();
+        q.prior();
+        QVERIFY(q.bof());
+        QCOMPARE(q.recNo(), 0);
+        q.last();
+        QVERIFY(q.eof());
+        QCOMPARE(q.value(QStringLiteral("DescLocal")).toString(), QStringLiteral("Charlie"));
+        QVERIFY(q.locate(QStringLiteral("DescLocal"), QStringLiteral("Alfa")));
+        QCOMPARE(q.recNo(), 0);
+
+        q.setParam(QStringLiteral("PAR_ID_INST"), 99);
+        q.refresh();
+        QVERIFY(q.isEmpty());
+        QVERIFY(q.eof() && q.bof());
+        QVERIFY(q.value(QStringLiteral("DescLocal")).isNull());
+        QVERIFY_THROWS_EXCEPTION(DbError, q.value(QStringLiteral("NoSuchColumn")));
+    }
+
+    void joinNamesAndPostGoesToFirstTable()
+    {
+        auto c = openFresh();
+        const int point = addPoint(c.get(), 7, QStringLiteral("Portão"));
+        addReading(c.get(), 5, point, at("2026-03-01T10:00:00.000"));
+
+        Query q(c.get());
+        q.sql() << QStringLiteral("Select * from RondasHistorial, RondasPonto Where RondasPonto.IdReRdPnt = IdRondaPonto");
+        q.open();
+        QCOMPARE(q.recordCount(), 1);
+        QCOMPARE(q.value(QStringLiteral("ApIdInstalacao")).toInt(), 5);
+        QCOMPARE(q.value(QStringLiteral("ApIdInstalacao_1")).toInt(), 7);
+        QCOMPARE(q.value(QStringLiteral("DescLocal")).toString(), QStringLiteral("Portão"));
+
+        q.edit();
+        q.setValue(QStringLiteral("Obs"), QStringLiteral("alterada"));
+        q.setValue(QStringLiteral("DescLocal"), QStringLiteral("não deve ser gravada"));
+        q.post();
+        QCOMPARE(q.value(QStringLiteral("Obs")).toString(), QStringLiteral("alterada"));
+
+        Query check(c.get());
+        check.sql() << QStringLiteral("Select * from RondasHistorial, RondasPonto Where RondasPonto.IdReRdPnt = IdRondaPonto");
+        check.open();
+        QCOMPARE(check.value(QStringLiteral("Obs")).toString(), QStringLiteral("alterada"));
+        QCOMPARE(check.value(QStringLiteral("DescLocal")).toString(), QStringLiteral("Portão"));
+
+        check.remove(); // deletes the reading, never the point
+        Query points(c.get());
+        points.sql() << QStringLiteral("Select * from RondasPonto");
+        points.open();
+        QCOMPARE(points.recordCount(), 1);
+        check.open();
+        QVERIFY(check.isEmpty());
+    }
+
+    void keysAreReadBackAfterInsert()
+    {
+        auto c = openFresh();
+        const int first = addPoint(c.get(), 7, QStringLiteral("A"));
+        const int second = addPoint(c.get(), 7, QStringLiteral("B"));
+        QVERIFY(first > 0);
+        QVERIFY(second > first);
+        Query q(c.get());
+        q.sql() << QStringLiteral("Select * from RondasPonto Where IdReRdPnt = :PAR_ID");
+        q.setParam(QStringLiteral("PAR_ID"), second);
+        q.open();
+        QCOMPARE(q.value(QStringLiteral("DescLocal")).toString(), QStringLiteral("B"));
+    }
+
+    void linkRowsWithoutKeyAreChangedByTheirValues()
+    {
+        auto c = openFresh();
+        Query q(c.get());
+        q.sql() << QStringLiteral("Select TOP 1 * from UtilizGrp");
+        q.open();
+        for (int user : {1, 2}) {
+            q.append();
+            q.setValue(QStringLiteral("ApUtiliz"), user);
+            q.setValue(QStringLiteral("ApGrp"), 3);
+            q.setValue(QStringLiteral("Estado"), 1);
+            q.post();
+        }
+        Query links(c.get());
+        links.sql() << QStringLiteral("Select * from UtilizGrp Where ApUtiliz = :PAR_U");
+        links.setParam(QStringLiteral("PAR_U"), 2);
+        links.open();
+        links.edit();
+        links.setValue(QStringLiteral("Estado"), 2);
+        links.post();
+        links.setParam(QStringLiteral("PAR_U"), 1);
+        links.open();
+        QCOMPARE(links.value(QStringLiteral("Estado")).toInt(), 1); // the other link is untouched
+        links.remove();
+        links.sql().clear();
+        links.sql() << QStringLiteral("Select * from UtilizGrp");
+        links.open();
+        QCOMPARE(links.recordCount(), 1);
+        QCOMPARE(links.value(QStringLiteral("Estado")).toInt(), 2);
+    }
+
+    void unicodeSearchFindsAccentedText()
+    {
+        auto c = openFresh();
+        for (const char *d : {"Inspeção elétrica", "Portão Sul", "INSPEÇÃO GERAL", "Átrio"})
+            addPoint(c.get(), 7, QString::fromUtf8(d));
+        const QList<QPair<QString, int>> cases{{QStringLiteral("%ção%"), 2}, {QStringLiteral("á%"), 1},
+                                               {QStringLiteral("%portão%"), 1}, {QStringLiteral("%'%"), 0}};
+        for (const auto &[text, expected] : cases) {
+            Query q(c.get());
+            q.sql() << QStringLiteral("Select * from RondasPonto Where UPPER(DescLocal) LIKE :PAR_EdProcNomeId");
+            q.setParam(QStringLiteral("PAR_EdProcNomeId"), text.toUpper());
+            q.open();
+            QVERIFY2(q.recordCount() == expected, qPrintable(text));
+        }
+    }
+
+    void periodBoundsAreExactToTheMillisecond()
+    {
+        auto c = openFresh();
+        const int point = addPoint(c.get(), 7, QStringLiteral("P"));
+        addReading(c.get(), 7, point, at("2026-03-01T23:59:59.500"));
+        addReading(c.get(), 7, point, at("2026-03-02T00:00:00.000"));
+        struct Case {
+            const char *from, *to;
+            int expected;
+        };
+        const Case cases[] = {{"2026-03-01T00:00:00.000", "2026-03-01T23:59:59.999", 1},
+                              {"2026-03-01T00:00:00.000", "2026-03-01T23:59:59.099", 0},
+                              {"2026-03-01T23:59:59.500", "2026-03-01T23:59:59.500", 1},
+                              {"2026-03-02T00:00:00.000", "2026-03-02T23:59:59.999", 1},
+                              {"2026-03-01T23:59:59.501", "2026-03-01T23:59:59.999", 0}};
+        for (const Case &k : cases) {
+            Query q(c.get());
+            q.sql() << QStringLiteral("Select * from RondasHistorial Where DataPontoLido >= :PAR_INI AND DataPontoLido <= :PAR_FIM");
+            q.setParam(QStringLiteral("PAR_INI"), at(k.from));
+            q.setParam(QStringLiteral("PAR_FIM"), at(k.to));
+            q.open();
+            QVERIFY2(q.recordCount() == k.expected, k.to);
+        }
+        Query all(c.get());
+        all.sql() << QStringLiteral("Select * from RondasHistorial Order By DataPontoLido");
+        all.open();
+        QCOMPARE(all.value(QStringLiteral("DataPontoLido")).toDateTime(), at("2026-03-01T23:59:59.500"));
+        all.next();
+        QCOMPARE(all.value(QStringLiteral("DataPontoLido")).toDateTime(), at("2026-03-02T00:00:00.000"));
+    }
+
+    void calculatedColumnsAndDetachedRowMove()
+    {
+        auto c = openFresh();
+        const int point = addPoint(c.get(), 7, QStringLiteral("P"));
+        addReading(c.get(), 7, point, at("2026-03-01T10:00:00.000"), 0);
+        addReading(c.get(), 7, point, at("2026-03-01T11:00:00.000"), 3);
+        Query q(c.get());
+        q.sql() << QStringLiteral("Select * from RondasHistorial Order By DataPontoLido");
+        q.addCalculatedField(QStringLiteral("AuxProblema"));
+        q.setCalcFields([](Query &row) {
+            const int code = row.value(QStringLiteral("CodigoErro")).toInt();
+            row.setValue(QStringLiteral("AuxProblema"), code == 0 ? QStringLiteral("OK") : QStringLiteral("código %1").arg(code));
+        });
+        QSignalSpy moves(&q, &Query::afterScroll);
+        q.open();
+        QCOMPARE(q.value(QStringLiteral("AuxProblema")).toString(), QStringLiteral("OK"));
+        QCOMPARE(q.valueAt(1, QStringLiteral("AuxProblema")).toString(), QStringLiteral("código 3"));
+        moves.clear();
+        q.next();
+        QCOMPARE(moves.count(), 1);
+        q.setAfterScrollAttached(false);
+        q.first();
+        q.last();
+        QCOMPARE(moves.count(), 1);
+        q.setAfterScrollAttached(true);
+        q.first();
+        QCOMPARE(moves.count(), 2);
+    }
+
+    void photosAreReadForTheRowThatAsks()
+    {
+        auto c = openFresh();
+        const int point = addPoint(c.get(), 7, QStringLiteral("P"));
+        QByteArray photo(40000, '\0');
+        for (int i = 0; i < photo.size(); ++i)
+            photo[i] = char(i * 7);
+        addReading(c.get(), 7, point, at("2026-03-01T10:00:00.000"), 0, photo);
+        addReading(c.get(), 7, point, at("2026-03-01T11:00:00.000"));
+        Query q(c.get());
+        q.sql() << QStringLiteral("Select * from RondasHistorial, RondasPonto Where RondasPonto.IdReRdPnt = IdRondaPonto")
+                << QStringLiteral("Order By DataPontoLido");
+        q.open();
+        QCOMPARE(q.value(QStringLiteral("FotoCtrl")).toByteArray(), photo);
+        q.next();
+        QVERIFY(q.value(QStringLiteral("FotoCtrl")).toByteArray().isEmpty());
+        QCOMPARE(q.valueAt(0, QStringLiteral("FotoCtrl")).toByteArray().size(), photo.size());
+    }
+
+    void rejectedStatementReachesErrorNotificationFirst()
+    {
+        auto c = openFresh();
+        QStringList order;
+        QObject::connect(c.get(), &Connection::error, this, [&order](const QString &) { order << QStringLiteral("notified"); });
+        Query q(c.get());
+        q.sql() << QStringLiteral("Select * from TabelaQueNaoExiste");
+        try {
+            q.open();
+            QFAIL("the statement should fail");
+        } catch (const DbError &e) {
+            order << QStringLiteral("caught");
+            QVERIFY(!e.message().isEmpty());
+        }
+        QCOMPARE(order, QStringList({"notified", "caught"}));
+        QVERIFY(c->isOpen()); // a rejected statement leaves a sound connection open
+    }
+};
+
+QTEST_GUILESS_MAIN(QueryTest)
+#include "QueryTest.moc"

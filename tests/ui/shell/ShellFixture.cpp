@@ -1,0 +1,141 @@
+#include "ShellFixture.h"
+
+#include "ui/main/TFMain.h"
+#include "core/db/Query.h"
+#include "core/db/Statement.h"
+#include "ui/shell/TFEntradaPassword.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+ShellFixture::ShellFixture(const ConnectionParams &params)
+{
+    connection.setParams(params);
+    connection.open();
+}
+
+ShellFixture::~ShellFixture()
+{
+    if (connection.isOpen())
+        connection.close();
+}
+
+int ShellFixture::inserir(const QString &table, const QString &key, const QVariantMap &values)
+{
+    Query q(&connection);
+    q.sql() << QStringLiteral("Select TOP 1 * from %1").arg(table);
+    q.open();
+    q.append();
+    for (auto it = values.begin(); it != values.end(); ++it)
+        q.setValue(it.key(), it.value());
+    q.post();
+    return q.value(key).toInt();
+}
+
+int ShellFixture::grupo(const QString &name)
+{
+    return inserir(QStringLiteral("Grupo"), QStringLiteral("IdRegGrp"), {{QStringLiteral("NomeGrupo"), name}});
+}
+
+int ShellFixture::instalacao(const QString &name, int grupo)
+{
+    const int id = inserir(QStringLiteral("Instalacao"), QStringLiteral("IdRegInst"),
+                           {{QStringLiteral("NomeInstalacao"), name}});
+    if (grupo)
+        executar(QStringLiteral("INSERT INTO GrpInst (ApGrp, ApInst) VALUES (:PAR_GRP, :PAR_INST)"),
+                 {{QStringLiteral("PAR_GRP"), grupo}, {QStringLiteral("PAR_INST"), id}});
+    return id;
+}
+
+int ShellFixture::utilizador(const QString &name, const QString &password)
+{
+    return inserir(QStringLiteral("Utilizadores"), QStringLiteral("IdRegUtiliz"),
+                   {{QStringLiteral("NomeUtilizador"), name}, {QStringLiteral("Password"), password}});
+}
+
+void ShellFixture::ligarGrupo(int utilizador, int grupo, int estado)
+{
+    executar(QStringLiteral("INSERT INTO UtilizGrp (ApUtiliz, ApGrp, Estado) VALUES (:PAR_U, :PAR_G, :PAR_E)"),
+             {{QStringLiteral("PAR_U"), utilizador}, {QStringLiteral("PAR_G"), grupo}, {QStringLiteral("PAR_E"), estado}});
+}
+
+void ShellFixture::ligarInstalacao(int utilizador, int instalacao, int estado)
+{
+    executar(QStringLiteral("INSERT INTO UtilizInst (ApUtiliz, ApInst, Estado) VALUES (:PAR_U, :PAR_I, :PAR_E)"),
+             {{QStringLiteral("PAR_U"), utilizador}, {QStringLiteral("PAR_I"), instalacao}, {QStringLiteral("PAR_E"), estado}});
+}
+
+int ShellFixture::executar(const QString &sql, const QVariantMap &params)
+{
+    Statement s(&connection);
+    s.sql() << sql;
+    for (auto it = params.begin(); it != params.end(); ++it)
+        s.setParam(it.key(), it.value());
+    return s.execute();
+}
+
+QVariant ShellFixture::valor(const QString &sql, const QVariantMap &params)
+{
+    Query q(&connection);
+    q.sql() << sql;
+    for (auto it = params.begin(); it != params.end(); ++it)
+        q.setParam(it.key(), it.value());
+    q.open();
+    return q.isEmpty() ? QVariant() : q.valueAt(0, q.fields().first().name);
+}
+
+AppSettings ShellFixture::settings(ScopeKind kind, int id) const
+{
+    AppSettings s;
+    s.connection = connection.params();
+    s.embedded = false;
+    s.scopeKind = kind;
+    s.scopeId = id;
+    return s;
+}
+
+std::unique_ptr<TFMain> startMain(const AppSettings &settings, int timerMs)
+{
+    auto main = std::make_unique<TFMain>(settings);
+    main->TimerIniciarAplicacao->setInterval(timerMs);
+    main->show();
+    QCoreApplication::processEvents();
+    main->VerificarLigacaoServidorBD();
+    return main;
+}
+
+bool waitStarted(TFMain &main)
+{
+    return QTest::qWaitFor([&] { return main.isEnabled() && main.BtInicioSessao->isEnabled(); }, 5000);
+}
+
+void onLoginDialog(std::function<void(TFEntradaPassword *)> act)
+{
+    auto *poll = new QTimer(qApp);
+    poll->setInterval(5);
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, act] {
+        if (auto *dialog = qobject_cast<TFEntradaPassword *>(QApplication::activeModalWidget())) {
+            poll->stop();
+            poll->deleteLater();
+            act(dialog);
+        }
+    });
+    poll->start();
+}
+
+bool login(TFMain &main, const QString &name, const QString &password)
+{
+    onLoginDialog([=](TFEntradaPassword *dialog) {
+        dialog->CBNomeUtiliz->setCurrentText(name);
+        dialog->EdPassword->setText(password);
+        dialog->BtValidarPassword->click();
+        if (dialog->isVisible())
+            dialog->BtCancelar->click();
+    });
+    main.BtInicioSessao->click();
+    return main.cLoginOK;
+}

@@ -1,0 +1,186 @@
+// The login dialog on real databases: who is listed, how passwords compare, what is written.
+#include "ShellFixture.h"
+#include "TestBackends.h"
+#include "core/session/SessionContext.h"
+#include "core/db/Query.h"
+#include "ui/shell/DialogSeam.h"
+#include "ui/shell/TFEntradaPassword.h"
+#include "core/util/Clock.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+class ShellLoginTest : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<ShellFixture> db;
+    int grupo = 0;
+    int instalacao = 0;
+    const QDateTime moment{QDate(2024, 3, 5), QTime(10, 11, 12, 345)};
+
+    TFEntradaPassword *open(SessionContext &session)
+    {
+        auto *dialog = new TFEntradaPassword(&db->connection, session, instalacao, nullptr);
+        dialog->show();
+        return dialog;
+    }
+
+    static QStringList names(const TFEntradaPassword *dialog)
+    {
+        QStringList out;
+        for (int i = 0; i < dialog->CBNomeUtiliz->count(); ++i)
+            out << dialog->CBNomeUtiliz->itemText(i);
+        return out;
+    }
+
+    QVariant dataEntrada(int user)
+    {
+        return db->valor(QStringLiteral("Select DataEntrada from Utilizadores Where IdRegUtiliz = :PAR_U"),
+                         {{QStringLiteral("PAR_U"), user}});
+    }
+
+    SessionContext groupSession() const
+    {
+        SessionContext s;
+        s.cAmbitoGrupo = true;
+        s.cIdGrupo = grupo;
+        return s;
+    }
+
+private slots:
+    void initTestCase_data() { TestBackends::addDataRows(QStringLiteral("login")); }
+    void initTestCase() { DialogSeam::setAnswering(true); }
+
+    void init()
+    {
+        QFETCH_GLOBAL(TestBackend, backend);
+        DialogSeam::clear();
+        Clock::setNow(moment);
+        db = std::make_unique<ShellFixture>(backend.params);
+        db->executar(QStringLiteral("DELETE FROM UtilizGrp"));
+        db->executar(QStringLiteral("DELETE FROM UtilizInst"));
+        db->executar(QStringLiteral("DELETE FROM Utilizadores"));
+        grupo = db->grupo(QStringLiteral("G"));
+        instalacao = db->instalacao(QStringLiteral("I"), grupo);
+    }
+
+    void cleanup()
+    {
+        Clock::setNow({});
+        db.reset();
+    }
+
+    void listsTheScopesUsersAboveProfileZero()
+    {
+        db->ligarGrupo(db->utilizador(QStringLiteral("bruno"), QStringLiteral("1111")), grupo, 1);
+        db->ligarGrupo(db->utilizador(QStringLiteral("Ana"), QStringLiteral("1111")), grupo, 2);
+        db->ligarGrupo(db->utilizador(QStringLiteral("Fora"), QStringLiteral("1111")), grupo, 0);
+        db->ligarInstalacao(db->utilizador(QStringLiteral("Ines"), QStringLiteral("1111")), instalacao, 1);
+
+        SessionContext group = groupSession();
+        QPointer<TFEntradaPassword> dialog = open(group);
+        QCOMPARE(names(dialog), (QStringList{QStringLiteral("Ana"), QStringLiteral("bruno")}));
+        QCOMPARE(dialog->CBNomeUtiliz->currentIndex(), 0);
+        QCOMPARE(dialog->LbVersao->text(), QStringLiteral("4.0 2014.10.08"));
+        QCOMPARE(dialog->LbHoraData->text(), QStringLiteral("05.03.2024 10:11:12"));
+        dialog->close();
+
+        SessionContext installation;
+        dialog = open(installation);
+        QCOMPARE(names(dialog), QStringList{QStringLiteral("Ines")});
+        dialog->close();
+    }
+
+    void passwordIgnoresLetterCaseAndStampsTheUser()
+    {
+        const int ana = db->utilizador(QStringLiteral("Ana"), QStringLiteral("çãoAb"));
+        db->ligarGrupo(ana, grupo, 2);
+        SessionContext session = groupSession();
+        TFEntradaPassword *dialog = open(session);
+        QSignalSpy finished(dialog, &QDialog::finished);
+        dialog->EdPassword->setText(QStringLiteral("ÇÃOaB"));
+        dialog->BtValidarPassword->click();
+        QCOMPARE(finished.count(), 1);
+        QCOMPARE(finished.first().first().toInt(), int(QDialog::Accepted));
+        QCOMPARE(session.cIdRegUtilizador, ana);
+        QVERIFY(session.cUtilizadorGestor);
+        QCOMPARE(dataEntrada(ana).toDateTime(), moment);
+    }
+
+    // Two users of the same name: the first one in list order whose password matches logs in.
+    void sameNameTwice()
+    {
+        const int rui1 = db->utilizador(QStringLiteral("Rui"), QStringLiteral("p111"));
+        const int rui2 = db->utilizador(QStringLiteral("Rui"), QStringLiteral("p222"));
+        db->ligarGrupo(rui1, grupo, 2);
+        db->ligarGrupo(rui2, grupo, 1);
+        SessionContext session = groupSession();
+        session.cUtilizadorGestor = true;
+        TFEntradaPassword *dialog = open(session);
+        QCOMPARE(names(dialog), (QStringList{QStringLiteral("Rui"), QStringLiteral("Rui")}));
+        dialog->CBNomeUtiliz->setCurrentIndex(0);
+        dialog->EdPassword->setText(QStringLiteral("P222"));
+        dialog->BtValidarPassword->click();
+        QCOMPARE(session.cIdRegUtilizador, rui2);
+        QVERIFY(!session.cUtilizadorGestor);
+        QCOMPARE(dataEntrada(rui2).toDateTime(), moment);
+        QVERIFY(dataEntrada(rui1).isNull());
+    }
+
+    void refusals()
+    {
+        const int ana = db->utilizador(QStringLiteral("Ana"), QStringLiteral("segredo"));
+        db->ligarGrupo(ana, grupo, 1);
+        SessionContext session = groupSession();
+        TFEntradaPassword *dialog = open(session);
+        QSignalSpy finished(dialog, &QDialog::finished);
+
+        // A wrong password, and one longer than any stored password, turn red.
+        for (const QString &typed : {QStringLiteral("errada"), QStringLiteral("segredo1234")}) {
+            dialog->EdPassword->setText(typed);
+            dialog->BtValidarPassword->click();
+            QCOMPARE(dialog->EdPassword->palette().color(QPalette::Text), QColor(Qt::red));
+            QVERIFY(dialog->BtValidarPassword->isEnabled());
+            QCOMPARE(dialog->EdPassword->text(), typed);
+        }
+        QTest::keyClick(dialog->EdPassword, Qt::Key_Backspace);
+        QVERIFY(dialog->EdPassword->palette().color(QPalette::Text) != QColor(Qt::red));
+
+        // The profile went to 0 after the dialog opened: still listed, but refused.
+        db->executar(QStringLiteral("UPDATE UtilizGrp SET Estado = 0 WHERE ApUtiliz = :PAR_U"), {{QStringLiteral("PAR_U"), ana}});
+        dialog->EdPassword->setText(QStringLiteral("segredo"));
+        QTest::keyClick(dialog->EdPassword, Qt::Key_Return);
+        QCOMPARE(dialog->EdPassword->palette().color(QPalette::Text), QColor(Qt::red));
+        QCOMPARE(finished.count(), 0);
+        QCOMPARE(session.cIdRegUtilizador, 0);
+        QVERIFY(dataEntrada(ana).isNull());
+        dialog->close();
+    }
+
+    void cancelWritesNothing()
+    {
+        const int ana = db->utilizador(QStringLiteral("Ana"), QStringLiteral("segredo"));
+        db->ligarGrupo(ana, grupo, 2);
+        for (const char *control : {"BtCancelar", "ImagemBtFechar"}) {
+            SessionContext session = groupSession();
+            TFEntradaPassword *dialog = open(session);
+            QSignalSpy finished(dialog, &QDialog::finished);
+            dialog->EdPassword->setText(QStringLiteral("segredo"));
+            QTest::mouseClick(dialog->findChild<QWidget *>(QLatin1String(control)), Qt::LeftButton);
+            QCOMPARE(finished.count(), 1);
+            QCOMPARE(finished.first().first().toInt(), int(QDialog::Rejected));
+            QCOMPARE(session.cIdRegUtilizador, 0);
+            QVERIFY(!session.cUtilizadorGestor);
+            QVERIFY(dataEntrada(ana).isNull());
+        }
+    }
+};
+
+QTEST_MAIN(ShellLoginTest)
+#include "ShellLoginTest.moc"

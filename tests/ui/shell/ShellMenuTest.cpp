@@ -1,0 +1,146 @@
+// The session buttons and the menu dispatch on a started main window; the tab set.
+#include "ShellFixture.h"
+#include "TestBackends.h"
+#include "ui/main/MdiTabSet.h"
+#include "ui/main/TFMain.h"
+#include "ui/shell/DialogSeam.h"
+#include "ui/shell/TFAmbienteTrabalho.h"
+#include "ui/shell/TFParametrizarAplicacao.h"
+
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTest>
+#include <QToolButton>
+
+class ShellMenuTest : public QObject
+{
+    Q_OBJECT
+
+    TestBackend backend;
+
+    static QStringList tabs(const TFMain &main)
+    {
+        QStringList out;
+        for (int i = 0; i < main.MDITab->count(); ++i)
+            out << main.MDITab->tabText(i);
+        return out;
+    }
+
+    static QStringList messages() { return DialogSeam::texts(QStringLiteral("JanelaOK")); }
+
+    // A started main window on a group with `installations` installations and the user Ana.
+    std::unique_ptr<TFMain> started(int installations)
+    {
+        ShellFixture db(backend.params);
+        const int g = db.grupo(QStringLiteral("G"));
+        for (int i = 0; i < installations; ++i)
+            db.instalacao(QStringLiteral("I%1").arg(i), g);
+        db.ligarGrupo(db.utilizador(QStringLiteral("Ana"), QStringLiteral("abcd")), g, 1);
+        auto main = startMain(db.settings(ScopeKind::Group, g));
+        return waitStarted(*main) ? std::move(main) : nullptr;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        DialogSeam::setAnswering(true);
+        backend = TestBackends::freshSqlite(QStringLiteral("menu"));
+    }
+    void init() { DialogSeam::clear(); }
+
+    // Code 6 needs nothing; then installations come before the login; unknown codes are silent.
+    void checksInOrder()
+    {
+        auto main = started(0);
+        QVERIFY(main);
+        main->BotaoMenuPressionado(1);
+        QCOMPARE(messages(), QStringList{QStringLiteral("Não tem instalações...")});
+        QVERIFY(login(*main, QStringLiteral("Ana"), QStringLiteral("abcd")));
+        main->BotaoMenuPressionado(4);
+        QCOMPARE(messages().size(), 2);
+        QCOMPARE(messages().last(), QStringLiteral("Não tem instalações..."));
+        main->BotaoMenuPressionado(6);
+        QCOMPARE(tabs(*main), (QStringList{QStringLiteral("Ambiente de trabalho"), QStringLiteral("Parametrização da aplicação")}));
+
+        main = started(2);
+        QVERIFY(main);
+        main->BotaoMenuPressionado(6);
+        QCOMPARE(tabs(*main), QStringList{QStringLiteral("Parametrização da aplicação")});
+        DialogSeam::clear();
+        main->BotaoMenuPressionado(5);
+        QCOMPARE(messages(), QStringList{QStringLiteral("Tem de iniciar sessão...")});
+        QVERIFY(login(*main, QStringLiteral("Ana"), QStringLiteral("abcd")));
+        main->BotaoMenuPressionado(99);
+        QCOMPARE(messages().size(), 1);
+        QCOMPARE(main->MDITab->count(), 2);
+    }
+
+    void loginWorkspaceAndLogout()
+    {
+        auto main = started(1);
+        QVERIFY(main);
+        QVERIFY(login(*main, QStringLiteral("Ana"), QStringLiteral("abcd")));
+        QVERIFY(main->BtInicioSessao->isHidden());
+        QVERIFY(main->BtSairSessao->isVisible() && main->BtAmbienteDeTrabalho->isVisible());
+        QCOMPARE(tabs(*main), QStringList{QStringLiteral("Ambiente de trabalho")});
+
+        main->BtAmbienteDeTrabalho->click();
+        main->BtAmbienteDeTrabalho->click();
+        QCOMPARE(main->MDITab->count(), 3);
+        auto *workspace = qobject_cast<TFAmbienteTrabalho *>(main->MDITab->currentWindow());
+        QVERIFY(workspace && workspace->isVisible());
+        QVERIFY(workspace->BtParAplicacao->isHidden());
+        workspace->BtParAplicacao->click();
+        QCOMPARE(main->MDITab->count(), 4);
+
+        // The tab list names every open tab; a tab's close button closes its window.
+        main->MDITab->AdvPopupTabMDI->popup({0, 0});
+        QCOMPARE(main->MDITab->AdvPopupTabMDI->actions().size(), 4);
+        main->MDITab->AdvPopupTabMDI->close();
+        main->MDITab->tabBar()->tabCloseRequested(0);
+        QTRY_COMPARE(main->MDITab->count(), 3);
+
+        main->BtSairSessao->click();
+        QVERIFY(!main->cLoginOK);
+        QTRY_COMPARE(main->MDITab->count(), 0);
+        QVERIFY(main->BtInicioSessao->isVisible());
+        QVERIFY(main->BtSairSessao->isHidden() && main->BtAmbienteDeTrabalho->isHidden());
+    }
+
+    void exitButtonEndsTheProgram()
+    {
+        auto main = started(1);
+        QVERIFY(main);
+        QVERIFY(login(*main, QStringLiteral("Ana"), QStringLiteral("abcd")));
+        auto *workspace = qobject_cast<TFAmbienteTrabalho *>(main->MDITab->currentWindow());
+        QVERIFY(workspace);
+        workspace->BtSaida->click();
+        QVERIFY(!main->isVisible());
+        QVERIFY(!main->MSLigacaoBD->isOpen());
+    }
+
+    void parametersWindowKeepsNothing()
+    {
+        auto main = started(0);
+        QVERIFY(main);
+        for (int round = 0; round < 2; ++round) {
+            main->BotaoMenuPressionado(6);
+            auto *window = qobject_cast<TFParametrizarAplicacao *>(main->MDITab->currentWindow());
+            QVERIFY(window);
+            QVERIFY(window->EdNomeBaseDados->text().isEmpty());
+            QVERIFY(!window->BtPainelGravar->isEnabled());
+            QTest::keyClicks(window->EdNomeBaseDados, QStringLiteral("Posto central da rede norte 123"));
+            QCOMPARE(window->EdNomeBaseDados->text().size(), 20);
+            QVERIFY(window->BtPainelGravar->isEnabled());
+            window->BtNomeBaseDados->click();
+            QVERIFY(window->EdNomeBaseDados->text().isEmpty());
+            window->BtPainelCancelar->click();
+            QTRY_COMPARE(main->MDITab->count(), 0);
+        }
+    }
+};
+
+QTEST_MAIN(ShellMenuTest)
+#include "ShellMenuTest.moc"
