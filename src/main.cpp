@@ -8,7 +8,7 @@ int main(int argc, char **argv)
 {
     RondasApplication app(argc, argv);
     const AppSettings settings = AppSettings::fromCommandLine(app.arguments());
-    if (settings.embedded && !ErrorDisplay::executar([&] { EmbeddedDatabase::ensure(settings.connection.database); }))
+    if (settings.embedded && !ErrorDisplay::run([&] { EmbeddedDatabase::ensure(settings.connection.database); }))
         return 1;
 
     TFMain main(settings);

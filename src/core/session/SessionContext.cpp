@@ -3,7 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 
-QString SessionContext::pastaTemporaria(const QString &temp, const QString &dirAplicacao)
+QString SessionContext::temporaryFolder(const QString &temp, const QString &dirAplicacao)
 {
     if (temp.isEmpty() || !QFileInfo(temp).isDir())
         return dirAplicacao;

@@ -24,5 +24,5 @@ struct SessionContext {
 
     // The folder of temporary files: TEMP when it names an existing folder, else the
     // application's folder.
-    static QString pastaTemporaria(const QString &temp, const QString &dirAplicacao);
+    static QString temporaryFolder(const QString &temp, const QString &dirAplicacao);
 };

@@ -3,16 +3,15 @@
 // stands for the configured spreadsheet program (the desktop's opener when none is set), and
 // start failures come back as the shell's error codes, the serious ones raised with their
 // Portuguese message.
+#include "core/util/AppError.h"
+
 #include <QString>
 #include <QStringList>
-#include <stdexcept>
 
-class DocumentOpenError : public std::runtime_error {
+class DocumentOpenError : public AppError {
 public:
-    DocumentOpenError(int code, const QString &message)
-        : std::runtime_error(message.toStdString()), m_code(code) {}
+    DocumentOpenError(int code, const QString &message) : AppError(message), m_code(code) {}
     int code() const { return m_code; }
-    QString message() const { return QString::fromUtf8(what()); }
 
 private:
     int m_code;

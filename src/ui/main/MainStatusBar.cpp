@@ -12,16 +12,16 @@ MainStatusBar::MainStatusBar(QWidget *parent) : QStatusBar(parent), m_clock(new 
 {
     setObjectName(QStringLiteral("StatusBar"));
     setSizeGripEnabled(false);
-    PainelEstadoLigacao = criarPainel("PainelEstadoLigacao", QStringLiteral("OffLine"), 80);
-    PainelData = criarPainel("PainelData", QString(), 90);
-    PainelHora = criarPainel("PainelHora", QString(), 70);
+    PainelEstadoLigacao = createPanel("PainelEstadoLigacao", QStringLiteral("OffLine"), 80);
+    PainelData = createPanel("PainelData", QString(), 90);
+    PainelHora = createPanel("PainelHora", QString(), 70);
     PainelProgresso = new QProgressBar(this);
     PainelProgresso->setObjectName(QStringLiteral("PainelProgresso"));
     PainelProgresso->setTextVisible(false);
     PainelProgresso->setFixedWidth(120);
     PainelProgresso->setValue(0);
-    PainelNum = criarPainel("PainelNum", QStringLiteral("NUM"), 50);
-    PainelCaps = criarPainel("PainelCaps", QStringLiteral("CAPS"), 50);
+    PainelNum = createPanel("PainelNum", QStringLiteral("NUM"), 50);
+    PainelCaps = createPanel("PainelCaps", QStringLiteral("CAPS"), 50);
     addWidget(PainelEstadoLigacao);
     addWidget(PainelData);
     addWidget(PainelHora);
@@ -29,15 +29,15 @@ MainStatusBar::MainStatusBar(QWidget *parent) : QStatusBar(parent), m_clock(new 
     addWidget(PainelNum);
     addWidget(PainelCaps);
 
-    mostrarHora();
-    mostrarBloqueios();
+    showTime();
+    showLocks();
     m_clock->setInterval(1000);
-    connect(m_clock, &QTimer::timeout, this, &MainStatusBar::mostrarHora);
+    connect(m_clock, &QTimer::timeout, this, &MainStatusBar::showTime);
     m_clock->start();
     qApp->installEventFilter(this);
 }
 
-QLabel *MainStatusBar::criarPainel(const char *name, const QString &text, int width)
+QLabel *MainStatusBar::createPanel(const char *name, const QString &text, int width)
 {
     auto *panel = new QLabel(text, this);
     panel->setObjectName(QLatin1String(name));
@@ -48,24 +48,24 @@ QLabel *MainStatusBar::criarPainel(const char *name, const QString &text, int wi
     return panel;
 }
 
-void MainStatusBar::setEstadoLigacao(const QString &text)
+void MainStatusBar::setConnectionStatus(const QString &text)
 {
     PainelEstadoLigacao->setText(text);
 }
 
-QString MainStatusBar::estadoLigacao() const
+QString MainStatusBar::connectionStatus() const
 {
     return PainelEstadoLigacao->text();
 }
 
-void MainStatusBar::mostrarHora()
+void MainStatusBar::showTime()
 {
     const QDateTime now = Clock::now();
     PainelData->setText(now.toString(QStringLiteral("dd.MM.yyyy")));
     PainelHora->setText(now.toString(QStringLiteral("hh:mm:ss")));
 }
 
-void MainStatusBar::mostrarBloqueios()
+void MainStatusBar::showLocks()
 {
     PainelNum->setEnabled(m_num);
     PainelCaps->setEnabled(m_caps);
@@ -84,7 +84,7 @@ bool MainStatusBar::eventFilter(QObject *watched, QEvent *event)
             m_caps = !m_caps;
         if (key->key() == Qt::Key_NumLock)
             m_num = !m_num;
-        mostrarBloqueios();
+        showLocks();
     }
     return QStatusBar::eventFilter(watched, event);
 }

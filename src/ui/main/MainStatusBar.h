@@ -15,8 +15,8 @@ class MainStatusBar : public QStatusBar
 public:
     explicit MainStatusBar(QWidget *parent);
 
-    void setEstadoLigacao(const QString &text);
-    QString estadoLigacao() const;
+    void setConnectionStatus(const QString &text);
+    QString connectionStatus() const;
 
     QLabel *PainelEstadoLigacao;
     QLabel *PainelData;
@@ -29,9 +29,9 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    QLabel *criarPainel(const char *name, const QString &text, int width);
-    void mostrarHora();
-    void mostrarBloqueios();
+    QLabel *createPanel(const char *name, const QString &text, int width);
+    void showTime();
+    void showLocks();
 
     QTimer *m_clock;
     bool m_num = false;

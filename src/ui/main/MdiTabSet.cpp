@@ -24,9 +24,9 @@ MdiTabSet::MdiTabSet(QStackedWidget *client, QWidget *parent)
     m_listButton->setPopupMode(QToolButton::InstantPopup);
     m_listButton->setMenu(AdvPopupTabMDI);
 
-    connect(m_tabs, &QTabBar::tabCloseRequested, this, &MdiTabSet::fecharTab);
-    connect(m_tabs, &QTabBar::currentChanged, this, &MdiTabSet::mostrar);
-    connect(AdvPopupTabMDI, &QMenu::aboutToShow, this, &MdiTabSet::preencherMenu);
+    connect(m_tabs, &QTabBar::tabCloseRequested, this, &MdiTabSet::closeTab);
+    connect(m_tabs, &QTabBar::currentChanged, this, &MdiTabSet::showTab);
+    connect(AdvPopupTabMDI, &QMenu::aboutToShow, this, &MdiTabSet::fillMenu);
 
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
@@ -34,22 +34,22 @@ MdiTabSet::MdiTabSet(QStackedWidget *client, QWidget *parent)
     row->addWidget(m_listButton);
 }
 
-void MdiTabSet::adicionar(QWidget *window)
+void MdiTabSet::add(QWidget *window)
 {
     window->setAttribute(Qt::WA_DeleteOnClose);
     m_client->addWidget(window);
     m_windows << window;
     const int index = m_tabs->addTab(window->windowTitle());
-    connect(window, &QObject::destroyed, this, &MdiTabSet::janelaDestruida);
+    connect(window, &QObject::destroyed, this, &MdiTabSet::forgetWindow);
     connect(window, &QWidget::windowTitleChanged, this, [this, window](const QString &title) {
         if (const int i = int(m_windows.indexOf(window)); i >= 0)
             m_tabs->setTabText(i, title);
     });
     m_tabs->setCurrentIndex(index);
-    mostrar(index);
+    showTab(index);
 }
 
-void MdiTabSet::fecharTodas()
+void MdiTabSet::closeAll()
 {
     for (int i = count() - 1; i >= 0; --i)
         m_windows.at(i)->close();
@@ -65,14 +65,14 @@ QWidget *MdiTabSet::currentWindow() const
     return m_windows.value(m_tabs->currentIndex());
 }
 
-void MdiTabSet::fecharTab(int index)
+void MdiTabSet::closeTab(int index)
 {
     if (QWidget *window = m_windows.value(index))
         window->close();
 }
 
 // The window is gone (it frees itself once closed): so is its tab.
-void MdiTabSet::janelaDestruida(QObject *window)
+void MdiTabSet::forgetWindow(QObject *window)
 {
     const int index = int(m_windows.indexOf(static_cast<QWidget *>(window)));
     if (index < 0)
@@ -83,16 +83,16 @@ void MdiTabSet::janelaDestruida(QObject *window)
         const QSignalBlocker blocker(m_tabs);
         m_tabs->removeTab(index);
     }
-    QTimer::singleShot(0, this, [this] { mostrar(m_tabs->currentIndex()); });
+    QTimer::singleShot(0, this, [this] { showTab(m_tabs->currentIndex()); });
 }
 
-void MdiTabSet::mostrar(int index)
+void MdiTabSet::showTab(int index)
 {
     if (QWidget *window = m_windows.value(index))
         m_client->setCurrentWidget(window);
 }
 
-void MdiTabSet::preencherMenu()
+void MdiTabSet::fillMenu()
 {
     AdvPopupTabMDI->clear();
     for (int i = 0; i < count(); ++i) {

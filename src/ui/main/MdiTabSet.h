@@ -19,10 +19,10 @@ public:
     MdiTabSet(QStackedWidget *client, QWidget *parent);
 
     // Takes the window as a new, current tab captioned with its title.
-    void adicionar(QWidget *window);
+    void add(QWidget *window);
     // Closes every window, from the last tab to the first.
-    void fecharTodas();
-    QList<QWidget *> janelas() const { return m_windows; }
+    void closeAll();
+    QList<QWidget *> windows() const { return m_windows; }
     int count() const { return int(m_windows.size()); }
     QString tabText(int index) const;
     QWidget *currentWindow() const;
@@ -31,10 +31,10 @@ public:
     QMenu *AdvPopupTabMDI;
 
 private:
-    void fecharTab(int index);
-    void janelaDestruida(QObject *window);
-    void mostrar(int index);
-    void preencherMenu();
+    void closeTab(int index);
+    void forgetWindow(QObject *window);
+    void showTab(int index);
+    void fillMenu();
 
     QStackedWidget *m_client;
     QTabBar *m_tabs;

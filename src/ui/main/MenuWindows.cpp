@@ -6,7 +6,7 @@
 
 namespace {
 
-using Factory = QWidget *(*)(TFMain &);
+using Factory = QWidget *(*)(WindowHost &);
 
 // The registration point of the menu's windows. Codes still to come:
 //   1 TFGestaoRondas ("Gestao das Rondas "), 4 TFParametrizRondas ("Parametrização rondas"),
@@ -14,20 +14,20 @@ using Factory = QWidget *(*)(TFMain &);
 const std::map<int, Factory> &factories()
 {
     static const std::map<int, Factory> table = {
-        {MenuWindows::ParametrizacaoAplicacao, [](TFMain &) -> QWidget * { return new TFParametrizarAplicacao; }},
+        {MenuWindows::ParametrizacaoAplicacao, [](WindowHost &) -> QWidget * { return new TFParametrizarAplicacao; }},
     };
     return table;
 }
 
 } // namespace
 
-bool MenuWindows::existe(int pEscolha)
+bool MenuWindows::exists(int pEscolha)
 {
     return factories().count(pEscolha) > 0;
 }
 
-QWidget *MenuWindows::criar(int pEscolha, TFMain &main)
+QWidget *MenuWindows::create(int pEscolha, WindowHost &host)
 {
     const auto it = factories().find(pEscolha);
-    return it == factories().end() ? nullptr : it->second(main);
+    return it == factories().end() ? nullptr : it->second(host);
 }

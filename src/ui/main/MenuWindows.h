@@ -1,7 +1,7 @@
 #pragma once
 
 class QWidget;
-class TFMain;
+class WindowHost;
 
 // The windows that the workspace's menu codes open, one factory per code. A factory creates its
 // window for the session as it stands (the installation selected now); the main window then
@@ -11,6 +11,6 @@ class MenuWindows
 public:
     static constexpr int ParametrizacaoAplicacao = 6;
 
-    static bool existe(int pEscolha);
-    static QWidget *criar(int pEscolha, TFMain &main);
+    static bool exists(int pEscolha);
+    static QWidget *create(int pEscolha, WindowHost &host);
 };

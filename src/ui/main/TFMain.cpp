@@ -22,48 +22,34 @@
 #include <QPushButton>
 #include <QTimer>
 
-namespace {
-TFMain *theMain = nullptr;
-}
-
 TFMain::TFMain(const AppSettings &settings, QWidget *parent)
-    : QMainWindow(parent), MSLigacaoBD(new Connection(this)), MSQQuery(new Query(MSLigacaoBD, this)),
-      TimerIniciarAplicacao(new QTimer(this)), m_settings(settings)
+    : QMainWindow(parent), m_settings(settings), m_connection(new Connection(this)),
+      MSQQuery(new Query(m_connection, this)), TimerIniciarAplicacao(new QTimer(this))
 {
-    theMain = this;
     setObjectName(QStringLiteral("TFMain"));
     setupUi(this);
-    JanelaOK = new MessageDialog(MessageDialog::Kind::Ok, QStringLiteral("JanelaOK"), this);
-    JanelaSimNao = new MessageDialog(MessageDialog::Kind::YesNo, QStringLiteral("JanelaSimNao"), this);
-    MSLigacaoBD->setObjectName(QStringLiteral("MSLigacaoBD"));
+    m_janelaOK = new MessageDialog(MessageDialog::Kind::Ok, QStringLiteral("JanelaOK"), this);
+    m_janelaSimNao = new MessageDialog(MessageDialog::Kind::YesNo, QStringLiteral("JanelaSimNao"), this);
+    m_connection->setObjectName(QStringLiteral("MSLigacaoBD"));
     MSQQuery->setObjectName(QStringLiteral("MSQQuery"));
     TimerIniciarAplicacao->setObjectName(QStringLiteral("TimerIniciarAplicacao"));
     TimerIniciarAplicacao->setInterval(1000);
     TimerIniciarAplicacao->setSingleShot(true);
 
-    DirAplicacao = QCoreApplication::applicationDirPath() + QLatin1Char('/');
-    DirTemporario = pastaTemporaria(qEnvironmentVariable("TEMP"), DirAplicacao);
+    m_context.DirAplicacao = QCoreApplication::applicationDirPath() + QLatin1Char('/');
+    m_context.DirTemporario = SessionContext::temporaryFolder(qEnvironmentVariable("TEMP"), m_context.DirAplicacao);
 
-    connect(MSLigacaoBD, &Connection::afterConnect, this, &TFMain::MSLigacaoBDAfterConnect);
-    connect(MSLigacaoBD, &Connection::afterDisconnect, this, &TFMain::MSLigacaoBDAfterDisconnect);
-    connect(MSLigacaoBD, &Connection::error, this, &TFMain::MSLigacaoBDError);
+    connect(m_connection, &Connection::afterConnect, this, &TFMain::MSLigacaoBDAfterConnect);
+    connect(m_connection, &Connection::afterDisconnect, this, &TFMain::MSLigacaoBDAfterDisconnect);
+    connect(m_connection, &Connection::error, this, &TFMain::MSLigacaoBDError);
     connect(TimerIniciarAplicacao, &QTimer::timeout, this, &TFMain::IniciarAplicacao);
-    connect(BtInicioSessao, &QPushButton::clicked, this, &TFMain::BtInicioSessaoClick);
+    connect(BtInicioSessao, &QPushButton::clicked, this, ErrorDisplay::guarded(this, &TFMain::BtInicioSessaoClick));
     connect(BtSairSessao, &QPushButton::clicked, this, &TFMain::BtSairSessaoClick);
     connect(BtAmbienteDeTrabalho, &QPushButton::clicked, this, &TFMain::IniciarAmbienteTrabalho);
     setEnabled(false);
 }
 
-TFMain::~TFMain()
-{
-    if (theMain == this)
-        theMain = nullptr;
-}
-
-TFMain *TFMain::instance()
-{
-    return theMain;
-}
+TFMain::~TFMain() = default;
 
 // Connection cycle ----------------------------------------------------------------------------
 
@@ -73,16 +59,16 @@ void TFMain::VerificarLigacaoServidorBD()
     PainelLigarServ->show();
     PainelLigarServ->repaint();
     try {
-        if (MSLigacaoBD->isOpen()) {
+        if (m_connection->isOpen()) {
             // A statement was refused on a sound connection: it is fine once it answers again.
-            Statement check(MSLigacaoBD);
+            Statement check(m_connection);
             check.sql() << QStringLiteral("Select 1");
             check.execute();
             MSLigacaoBDAfterConnect();
             return;
         }
-        MSLigacaoBD->setParams(m_settings.connection);
-        MSLigacaoBD->open();
+        m_connection->setParams(m_settings.connection);
+        m_connection->open();
     } catch (const std::exception &) {
         // The error handler has already recorded the failure.
     }
@@ -90,14 +76,14 @@ void TFMain::VerificarLigacaoServidorBD()
 
 void TFMain::MSLigacaoBDAfterConnect()
 {
-    cLigacaoOK = true;
+    m_context.cLigacaoOK = true;
     MostrarEstadoLigacao();
     TimerIniciarAplicacao->start();
 }
 
 void TFMain::MSLigacaoBDAfterDisconnect()
 {
-    cLigacaoOK = false;
+    m_context.cLigacaoOK = false;
     MostrarEstadoLigacao();
     ActivarBotoesSessao(false);
 }
@@ -105,8 +91,8 @@ void TFMain::MSLigacaoBDAfterDisconnect()
 void TFMain::MSLigacaoBDError(const QString &)
 {
     ActivarBotoesSessao(false);
-    cLigacaoOK = false;
-    StatusBar->setEstadoLigacao(QStringLiteral("Erro Lig"));
+    m_context.cLigacaoOK = false;
+    StatusBar->setConnectionStatus(QStringLiteral("Erro Lig"));
     TimerIniciarAplicacao->start();
     PainelLigarServ->hide();
     PainelErroLigacao->show();
@@ -115,18 +101,18 @@ void TFMain::MSLigacaoBDError(const QString &)
 
 void TFMain::MostrarEstadoLigacao()
 {
-    if (!cLigacaoOK) {
-        StatusBar->setEstadoLigacao(QStringLiteral("L??"));
+    if (!m_context.cLigacaoOK) {
+        StatusBar->setConnectionStatus(QStringLiteral("L??"));
         return;
     }
     const bool porDefeito = m_settings.connection.endpoint() == ConnectionParams::defaultEndpoint();
-    StatusBar->setEstadoLigacao(porDefeito ? QStringLiteral("OKPT") : QStringLiteral("OKBR"));
+    StatusBar->setConnectionStatus(porDefeito ? QStringLiteral("OKPT") : QStringLiteral("OKBR"));
     PainelLigarServ->hide();
 }
 
 QString TFMain::estadoLigacao() const
 {
-    return StatusBar->estadoLigacao();
+    return StatusBar->connectionStatus();
 }
 
 void TFMain::IniciarAplicacao()
@@ -134,9 +120,9 @@ void TFMain::IniciarAplicacao()
     TimerIniciarAplicacao->stop();
     if (m_terminado)
         return;
-    if (cLigacaoOK) {
+    if (m_context.cLigacaoOK) {
         setEnabled(true);
-        ErrorDisplay::executar([this] { CarregarInstalacoes(); });
+        ErrorDisplay::run([this] { CarregarInstalacoes(); });
         return;
     }
     auto *pergunta = new TFJanelaPerguntaSimNao(this);
@@ -161,9 +147,9 @@ void TFMain::TerminarPrograma()
 
 void TFMain::closeEvent(QCloseEvent *event)
 {
-    if (cLigacaoOK) {
+    if (m_context.cLigacaoOK) {
         try {
-            MSLigacaoBD->close();
+            m_connection->close();
         } catch (const std::exception &) {
         }
     }
@@ -188,14 +174,14 @@ void TFMain::CarregarInstalacoes()
 
 bool TFMain::CarregarInstalacao(int id)
 {
-    cAmbitoGrupo = false;
-    cTotalInstalacoes = 1;
-    cIdInstalacoes = {0, id};
+    m_context.cAmbitoGrupo = false;
+    m_context.cTotalInstalacoes = 1;
+    m_context.cIdInstalacoes = {0, id};
     StGrupo->hide();
     LbGrupo->hide();
     const InstallationScope scope = ScopeLoader(*MSQQuery).installation(id);
     if (!scope.found) {
-        JanelaOK->mostrar(QStringLiteral("Instalação não existe..."));
+        m_janelaOK->showMessage(QStringLiteral("Instalação não existe..."));
         return false;
     }
     CBInstalacao->clear();
@@ -206,19 +192,19 @@ bool TFMain::CarregarInstalacao(int id)
 
 bool TFMain::CarregarGrupo(int id)
 {
-    cAmbitoGrupo = true;
-    cIdGrupo = id;
+    m_context.cAmbitoGrupo = true;
+    m_context.cIdGrupo = id;
     const InstallationScope scope = ScopeLoader(*MSQQuery).group(id);
     if (!scope.found) {
-        JanelaOK->mostrar(QStringLiteral("Grupo não existe..."));
+        m_janelaOK->showMessage(QStringLiteral("Grupo não existe..."));
         return false;
     }
     StGrupo->setText(scope.groupName);
     CBInstalacao->clear();
-    cTotalInstalacoes = scope.total;
-    cIdInstalacoes = QVector<int>{0} + scope.ids;
+    m_context.cTotalInstalacoes = scope.total;
+    m_context.cIdInstalacoes = QVector<int>{0} + scope.ids;
     CBInstalacao->addItems(scope.names);
-    if (cTotalInstalacoes == 0)
+    if (m_context.cTotalInstalacoes == 0)
         CBInstalacao->addItem(QStringLiteral("????"));
     CBInstalacao->setCurrentIndex(0);
     return true;
@@ -230,26 +216,26 @@ void TFMain::ActivarBotoesSessao(bool enable)
     BtInicioSessao->setEnabled(enable);
 }
 
-int TFMain::idInstalacaoSel() const
+SelectedInstallation TFMain::selectedInstallation() const
 {
-    return cIdInstalacoes.value(CBInstalacao->currentIndex() + 1, 0);
-}
-
-QString TFMain::nomeInstalacaoSel() const
-{
-    return CBInstalacao->currentText();
+    SelectedInstallation selected;
+    selected.id = m_context.cIdInstalacoes.value(CBInstalacao->currentIndex() + 1, 0);
+    selected.name = CBInstalacao->currentText();
+    if (m_context.cAmbitoGrupo)
+        selected.groupName = StGrupo->text();
+    return selected;
 }
 
 // Session and menu ----------------------------------------------------------------------------
 
 void TFMain::BtInicioSessaoClick()
 {
-    if (cLoginOK)
+    if (m_context.cLoginOK)
         return;
-    auto *login = new TFEntradaPassword(MSLigacaoBD, *this, idInstalacaoSel(), this);
+    auto *login = new TFEntradaPassword(m_connection, m_context, selectedInstallation().id, this);
     if (login->exec() != QDialog::Accepted)
         return;
-    cLoginOK = true;
+    m_context.cLoginOK = true;
     BtInicioSessao->hide();
     BtSairSessao->show();
     BtAmbienteDeTrabalho->show();
@@ -258,7 +244,7 @@ void TFMain::BtInicioSessaoClick()
 
 void TFMain::BtSairSessaoClick()
 {
-    cLoginOK = false;
+    m_context.cLoginOK = false;
     BtSairSessao->hide();
     BtInicioSessao->show();
     BtAmbienteDeTrabalho->hide();
@@ -267,7 +253,7 @@ void TFMain::BtSairSessaoClick()
 
 void TFMain::FecharJanelasFilhas()
 {
-    MDITab->fecharTodas();
+    MDITab->closeAll();
 }
 
 void TFMain::IniciarAmbienteTrabalho()
@@ -275,30 +261,30 @@ void TFMain::IniciarAmbienteTrabalho()
     auto *workspace = new TFAmbienteTrabalho;
     connect(workspace, &TFAmbienteTrabalho::menuPressionado, this, &TFMain::BotaoMenuPressionado);
     connect(workspace, &TFAmbienteTrabalho::saidaPressionada, this, &QWidget::close);
-    adicionarJanela(workspace);
+    addWindow(workspace);
 }
 
 void TFMain::BotaoMenuPressionado(int pEscolha)
 {
     if (pEscolha != MenuWindows::ParametrizacaoAplicacao) {
-        if (cTotalInstalacoes == 0) {
-            JanelaOK->mostrar(QStringLiteral("Não tem instalações..."));
+        if (m_context.cTotalInstalacoes == 0) {
+            m_janelaOK->showMessage(QStringLiteral("Não tem instalações..."));
             return;
         }
-        if (!cLoginOK) {
-            JanelaOK->mostrar(QStringLiteral("Tem de iniciar sessão..."));
+        if (!m_context.cLoginOK) {
+            m_janelaOK->showMessage(QStringLiteral("Tem de iniciar sessão..."));
             return;
         }
     }
-    ErrorDisplay::executar([&] {
-        if (QWidget *window = MenuWindows::criar(pEscolha, *this))
-            adicionarJanela(window);
+    ErrorDisplay::run([&] {
+        if (QWidget *window = MenuWindows::create(pEscolha, *this))
+            addWindow(window);
     });
 }
 
-void TFMain::adicionarJanela(QWidget *window)
+void TFMain::addWindow(QWidget *window)
 {
-    MDITab->adicionar(window);
+    MDITab->add(window);
 }
 
 // Shared operations ---------------------------------------------------------------------------

@@ -1,8 +1,9 @@
 #pragma once
 
 #include "core/session/AppSettings.h"
-#include "core/session/SessionContext.h"
+#include "core/session/Session.h"
 #include "ui/main/TFMainUi.h"
+#include "ui/main/WindowHost.h"
 
 #include <QDateTime>
 #include <QMainWindow>
@@ -14,9 +15,9 @@ class QTimer;
 
 // The main window, created first and living for the whole run: it owns the one connection and
 // its retry cycle, establishes the workstation's scope and lists its installations, carries the
-// session buttons, hosts the child windows as tabs, and holds the session context that every
-// other window reads through its single instance.
-class TFMain : public QMainWindow, public SessionContext, public TFMainUi
+// session buttons, hosts the child windows as tabs, and holds the session context. Child windows
+// reach it only as their WindowHost and Session. Its controls are its own: tests find them by name.
+class TFMain : public QMainWindow, public Session, public WindowHost, private TFMainUi
 {
     Q_OBJECT
 
@@ -24,26 +25,28 @@ public:
     explicit TFMain(const AppSettings &settings, QWidget *parent = nullptr);
     ~TFMain() override;
 
-    static TFMain *instance();
+    // Session
+    const SessionContext &context() const override { return m_context; }
+    SelectedInstallation selectedInstallation() const override;
 
-    Connection *MSLigacaoBD;
-    Query *MSQQuery;
-    MessageDialog *JanelaOK;
-    MessageDialog *JanelaSimNao;
-    QTimer *TimerIniciarAplicacao;
+    // WindowHost
+    const Session &session() const override { return *this; }
+    Connection *MSLigacaoBD() const override { return m_connection; }
+    MessageDialog *JanelaOK() const override { return m_janelaOK; }
+    MessageDialog *JanelaSimNao() const override { return m_janelaSimNao; }
+    int ShellOpenFile(QWidget *hWnd, const QString &AFileName, const QString &AParams,
+                      const QString &ADefaultDir) override;
+    void addWindow(QWidget *window) override;
+    QWidget *mainWindow() override { return this; }
+    const AppSettings &settings() const override { return m_settings; }
 
     // A connection attempt; on an open connection, a check that it still answers.
     void VerificarLigacaoServidorBD();
     void BotaoMenuPressionado(int pEscolha);
     void IniciarAmbienteTrabalho();
-    // Adds a child window as a new tab.
-    void adicionarJanela(QWidget *window);
-    int ShellOpenFile(QWidget *hWnd, const QString &AFileName, const QString &AParams, const QString &ADefaultDir);
     static QDateTime RetornaHDMySQl(const QDateTime &pData, const QDateTime &pHora);
 
-    // The installation selected in CBInstalacao, as a child window reads it at its creation.
-    int idInstalacaoSel() const;
-    QString nomeInstalacaoSel() const;
+    // The connection status shown in the status bar's first panel.
     QString estadoLigacao() const;
 
 signals:
@@ -69,5 +72,11 @@ private:
     void TerminarPrograma();
 
     AppSettings m_settings;
+    SessionContext m_context;
+    Connection *m_connection;
+    Query *MSQQuery;
+    MessageDialog *m_janelaOK;
+    MessageDialog *m_janelaSimNao;
+    QTimer *TimerIniciarAplicacao;
     bool m_terminado = false;
 };

@@ -1,12 +1,13 @@
 #include "ui/shell/ErrorDisplay.h"
 
+#include "core/util/AppError.h"
 #include "ui/shell/DialogSeam.h"
 #include "ui/shell/PlainMessageBox.h"
 
 #include <QApplication>
 #include <QMessageBox>
 
-void ErrorDisplay::mostrar(const QString &message)
+void ErrorDisplay::show(const QString &message)
 {
     if (DialogSeam::answerMessage(QStringLiteral("ErrorDisplay"), message))
         return;
@@ -19,13 +20,20 @@ void ErrorDisplay::mostrar(const QString &message)
     box.exec();
 }
 
-// The data layer's and the application's errors carry their message as UTF-8 in what().
 QString ErrorDisplay::messageOf(const std::exception &error)
 {
+    if (const auto *own = dynamic_cast<const AppError *>(&error))
+        return own->message();
+    // The workbook engine's and the standard library's errors carry their message as UTF-8.
     return QString::fromUtf8(error.what());
 }
 
-void ErrorDisplay::mostrar(const std::exception &error)
+void ErrorDisplay::show(const std::exception &error)
 {
-    mostrar(messageOf(error));
+    show(messageOf(error));
+}
+
+void ErrorDisplay::showUnknown()
+{
+    show(QStringLiteral("Erro inesperado..."));
 }

@@ -58,12 +58,12 @@ int MessageDialog::waitForAnswer(const QString &text)
     return exec();
 }
 
-void MessageDialog::mostrar(const QString &text)
+void MessageDialog::showMessage(const QString &text)
 {
     waitForAnswer(text);
 }
 
-bool MessageDialog::confirmar(const QString &text)
+bool MessageDialog::ask(const QString &text)
 {
     return waitForAnswer(text) == Accepted;
 }

@@ -17,9 +17,9 @@ public:
     MessageDialog(Kind kind, const QString &objectName, QWidget *parent);
 
     // JanelaOK: shows the message and returns once the user pressed "OK".
-    void mostrar(const QString &text);
+    void showMessage(const QString &text);
     // JanelaSimNao: true only when the user answered "SIM".
-    bool confirmar(const QString &text);
+    bool ask(const QString &text);
 
     QString text() const;
 

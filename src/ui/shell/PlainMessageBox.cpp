@@ -4,7 +4,7 @@
 
 #include <QMessageBox>
 
-void PlainMessageBox::mostrar(QWidget *parent, const QString &text)
+void PlainMessageBox::show(QWidget *parent, const QString &text)
 {
     if (DialogSeam::answerMessage(QStringLiteral("PlainMessageBox"), text))
         return;

@@ -10,5 +10,5 @@ class PlainMessageBox
 {
 public:
     static constexpr const char *Caption = "Rirade Davare";
-    static void mostrar(QWidget *parent, const QString &text);
+    static void show(QWidget *parent, const QString &text);
 };

@@ -3,8 +3,8 @@
 #include <QApplication>
 
 // The application object. Windows catch their operations' errors at the slot that started them
-// (ErrorDisplay::executar); an error that escapes a window anyway ends its event here, in the
-// default error display, instead of ending the program.
+// (ErrorDisplay::run and ErrorDisplay::guarded); an error that escapes anyway is logged here and
+// ends its event instead of the program.
 class RondasApplication : public QApplication
 {
     Q_OBJECT

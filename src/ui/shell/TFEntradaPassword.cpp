@@ -30,7 +30,7 @@ TFEntradaPassword::TFEntradaPassword(Connection *connection, SessionContext &ses
     LbVersao->setText(QStringLiteral("4.0 2014.10.08"));
     MostrarHoraData();
     TimerPassWord->start();
-    ErrorDisplay::executar([&] { CarregarUtilizadores(idInstalacaoSel); });
+    ErrorDisplay::run([&] { CarregarUtilizadores(idInstalacaoSel); });
 }
 
 void TFEntradaPassword::CarregarUtilizadores(int idInstalacaoSel)
@@ -57,7 +57,7 @@ void TFEntradaPassword::CarregarUtilizadores(int idInstalacaoSel)
 void TFEntradaPassword::BtValidarPasswordClick()
 {
     bool matched = false;
-    const bool ran = ErrorDisplay::executar([&] {
+    const bool ran = ErrorDisplay::run([&] {
         MSQUtilizadores->refresh();
         BtValidarPassword->setEnabled(false);
         matched = ValidarPassword();
@@ -179,7 +179,8 @@ void TFEntradaPassword::criarControlos()
     BtCancelar->setObjectName(QStringLiteral("BtCancelar"));
     for (QPushButton *b : {BtValidarPassword, BtCancelar})
         b->setAutoDefault(false);
-    connect(BtValidarPassword, &QPushButton::clicked, this, &TFEntradaPassword::BtValidarPasswordClick);
+    connect(BtValidarPassword, &QPushButton::clicked, this,
+            ErrorDisplay::guarded(this, &TFEntradaPassword::BtValidarPasswordClick));
     connect(BtCancelar, &QPushButton::clicked, this, &QDialog::reject);
 
     TimerPassWord = new QTimer(this);

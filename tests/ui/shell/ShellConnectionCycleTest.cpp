@@ -34,12 +34,12 @@ class ShellConnectionCycleTest : public QObject
 
     static void verifyFailedState(TFMain &main)
     {
-        QVERIFY(!main.cLigacaoOK);
+        QVERIFY(!main.context().cLigacaoOK);
         QCOMPARE(main.estadoLigacao(), QStringLiteral("Erro Lig"));
-        QVERIFY(main.PainelErroLigacao->isVisible());
-        QCOMPARE(main.LbErroLig->text(), QStringLiteral("Erro lig. servidor"));
-        QVERIFY(!main.BtInicioSessao->isEnabled());
-        QVERIFY(!main.BtAmbienteDeTrabalho->isEnabled());
+        QVERIFY(control<QFrame>(main, "PainelErroLigacao")->isVisible());
+        QCOMPARE(control<QLabel>(main, "LbErroLig")->text(), QStringLiteral("Erro lig. servidor"));
+        QVERIFY(!control<QPushButton>(main, "BtInicioSessao")->isEnabled());
+        QVERIFY(!control<QPushButton>(main, "BtAmbienteDeTrabalho")->isEnabled());
     }
 
 private slots:
@@ -69,10 +69,10 @@ private slots:
         settings.embedded = false;
         auto main = std::make_unique<TFMain>(settings);
         QSignalSpy ended(main.get(), &TFMain::programaTerminado);
-        main->TimerIniciarAplicacao->setInterval(10);
+        control<QTimer>(*main, "TimerIniciarAplicacao")->setInterval(10);
         main->show();
         QCOMPARE(main->estadoLigacao(), QStringLiteral("OffLine"));
-        QVERIFY(main->PainelLigarServ->isVisible());
+        QVERIFY(control<QFrame>(*main, "PainelLigarServ")->isVisible());
         main->VerificarLigacaoServidorBD();
 
         verifyFailedState(*main);
@@ -105,7 +105,7 @@ private slots:
         QVERIFY(QFile::copy(backend.params.database, settings.connection.database));
         QVERIFY(waitStarted(*main));
         QCOMPARE(main->estadoLigacao(), QStringLiteral("OKPT"));
-        QVERIFY(main->PainelErroLigacao->isHidden() && main->PainelLigarServ->isHidden());
+        QVERIFY(control<QFrame>(*main, "PainelErroLigacao")->isHidden() && control<QFrame>(*main, "PainelLigarServ")->isHidden());
         QCOMPARE(questions(), QStringList{Question});
         QCOMPARE(ended.count(), 0);
     }
@@ -118,34 +118,34 @@ private slots:
     {
         QFETCH(TestBackend, backend);
         ShellFixture db(backend.params);
-        const int g = db.grupo(QStringLiteral("G"));
-        db.instalacao(QStringLiteral("A"), g);
-        db.instalacao(QStringLiteral("B"), g);
+        const int g = db.group(QStringLiteral("G"));
+        db.installation(QStringLiteral("A"), g);
+        db.installation(QStringLiteral("B"), g);
         auto main = startMain(db.settings(ScopeKind::Group, g));
         QSignalSpy ended(main.get(), &TFMain::programaTerminado);
         QVERIFY(waitStarted(*main));
         const QString ok = main->estadoLigacao();
-        main->CBInstalacao->setCurrentIndex(1);
+        control<QComboBox>(*main, "CBInstalacao")->setCurrentIndex(1);
 
         DialogSeam::queueAnswer(DialogSeam::Answer::Yes);
-        const bool ran = ErrorDisplay::executar([&] {
-            Query q(main->MSLigacaoBD);
+        const bool ran = ErrorDisplay::run([&] {
+            Query q(main->MSLigacaoBD());
             q.sql() << QStringLiteral("Select * from TabelaQueNaoExiste");
             q.open();
         });
         QVERIFY(!ran);
         QCOMPARE(DialogSeam::texts(QStringLiteral("ErrorDisplay")).size(), 1);
         verifyFailedState(*main);
-        QVERIFY(main->MSLigacaoBD->isOpen());
+        QVERIFY(main->MSLigacaoBD()->isOpen());
 
         QTRY_COMPARE(main->estadoLigacao(), ok);
         QVERIFY(waitStarted(*main));
-        QVERIFY(main->PainelErroLigacao->isHidden());
-        QCOMPARE(main->CBInstalacao->currentIndex(), 0);
+        QVERIFY(control<QFrame>(*main, "PainelErroLigacao")->isHidden());
+        QCOMPARE(control<QComboBox>(*main, "CBInstalacao")->currentIndex(), 0);
         QTest::qWait(50);
         QCOMPARE(questions(), QStringList{Question});
         QCOMPARE(ended.count(), 0);
-        QCOMPARE(db.valor(QStringLiteral("Select count(*) from Instalacao")).toInt(), 2);
+        QCOMPARE(db.value(QStringLiteral("Select count(*) from Instalacao")).toInt(), 2);
     }
 
     void closingClosesTheConnection()
@@ -154,9 +154,9 @@ private slots:
         ShellFixture db(backend.params);
         auto main = startMain(db.settings(ScopeKind::None, 0));
         QVERIFY(waitStarted(*main));
-        QSignalSpy disconnected(main->MSLigacaoBD, &Connection::afterDisconnect);
+        QSignalSpy disconnected(main->MSLigacaoBD(), &Connection::afterDisconnect);
         main->close();
-        QVERIFY(!main->MSLigacaoBD->isOpen());
+        QVERIFY(!main->MSLigacaoBD()->isOpen());
         QCOMPARE(disconnected.count(), 1);
     }
 };

@@ -26,10 +26,10 @@ private slots:
             QSKIP("no PostgreSQL server");
         const TestBackend backend = TestBackends::freshPostgres(QStringLiteral("loss"));
         ShellFixture db(backend.params);
-        const int g = db.grupo(QStringLiteral("G"));
-        db.instalacao(QStringLiteral("Alfa"), g);
-        db.instalacao(QStringLiteral("Beta"), g);
-        db.ligarGrupo(db.utilizador(QStringLiteral("Ana"), QStringLiteral("abcd")), g, 1);
+        const int g = db.group(QStringLiteral("G"));
+        db.installation(QStringLiteral("Alfa"), g);
+        db.installation(QStringLiteral("Beta"), g);
+        db.linkGroup(db.user(QStringLiteral("Ana"), QStringLiteral("abcd")), g, 1);
         db.connection.close();
 
         auto main = startMain(db.settings(ScopeKind::Group, g));
@@ -37,12 +37,12 @@ private slots:
         QVERIFY(waitStarted(*main));
         QVERIFY(login(*main, QStringLiteral("Ana"), QStringLiteral("abcd")));
         main->BotaoMenuPressionado(6);
-        QCOMPARE(main->MDITab->count(), 2);
-        main->CBInstalacao->setCurrentIndex(1);
+        QCOMPARE(control<MdiTabSet>(*main, "MDITab")->count(), 2);
+        control<QComboBox>(*main, "CBInstalacao")->setCurrentIndex(1);
 
         TestBackends::stopPostgres();
-        ErrorDisplay::executar([&] {
-            Query q(main->MSLigacaoBD);
+        ErrorDisplay::run([&] {
+            Query q(main->MSLigacaoBD());
             q.sql() << QStringLiteral("Select * from Instalacao");
             q.open();
         });
@@ -50,20 +50,20 @@ private slots:
         QCOMPARE(errors.size(), 1);
         QVERIFY(!errors.first().isEmpty());
         QCOMPARE(main->estadoLigacao(), QStringLiteral("L??"));
-        QVERIFY(!main->MSLigacaoBD->isOpen());
-        QVERIFY(!main->BtAmbienteDeTrabalho->isEnabled());
-        QVERIFY(main->BtSairSessao->isVisible());
+        QVERIFY(!main->MSLigacaoBD()->isOpen());
+        QVERIFY(!control<QPushButton>(*main, "BtAmbienteDeTrabalho")->isEnabled());
+        QVERIFY(control<QPushButton>(*main, "BtSairSessao")->isVisible());
 
         TestBackends::startPostgres();
         DialogSeam::queueAnswer(DialogSeam::Answer::Yes);
         QTRY_COMPARE(main->estadoLigacao(), QStringLiteral("OKBR"));
-        QTRY_VERIFY(main->BtAmbienteDeTrabalho->isEnabled());
+        QTRY_VERIFY(control<QPushButton>(*main, "BtAmbienteDeTrabalho")->isEnabled());
         QCOMPARE(DialogSeam::texts(QStringLiteral("TFJanelaPerguntaSimNao")).size(), 1);
-        QCOMPARE(main->CBInstalacao->count(), 2);
-        QCOMPARE(main->CBInstalacao->currentIndex(), 0);
-        QVERIFY(main->cLoginOK);
-        QVERIFY(main->BtSairSessao->isVisible());
-        QCOMPARE(main->MDITab->count(), 2);
+        QCOMPARE(control<QComboBox>(*main, "CBInstalacao")->count(), 2);
+        QCOMPARE(control<QComboBox>(*main, "CBInstalacao")->currentIndex(), 0);
+        QVERIFY(main->context().cLoginOK);
+        QVERIFY(control<QPushButton>(*main, "BtSairSessao")->isVisible());
+        QCOMPARE(control<MdiTabSet>(*main, "MDITab")->count(), 2);
         QCOMPARE(ended.count(), 0);
     }
 };

@@ -2,6 +2,7 @@
 #include "core/db/DbError.h"
 #include "ui/shell/CircularProgress.h"
 #include "ui/shell/DialogSeam.h"
+#include "ui/shell/ErrorDisplay.h"
 #include "ui/shell/MessageDialog.h"
 #include "ui/shell/RondasApplication.h"
 #include "ui/shell/TFJanelaCancelarProcesso.h"
@@ -73,17 +74,17 @@ private slots:
     {
         MessageDialog ok(MessageDialog::Kind::Ok, QStringLiteral("JanelaOK"), nullptr);
         whenModal([](QWidget *dialog) { dialog->findChild<QPushButton *>(QStringLiteral("BtOK"))->click(); });
-        ok.mostrar(QStringLiteral("Não tem registos para alterar..."));
+        ok.showMessage(QStringLiteral("Não tem registos para alterar..."));
         QCOMPARE(ok.text(), QStringLiteral("Não tem registos para alterar..."));
         QCOMPARE(ok.windowTitle(), QStringLiteral("   Ronvel  - Facility Management"));
 
         MessageDialog yesNo(MessageDialog::Kind::YesNo, QStringLiteral("JanelaSimNao"), nullptr);
         for (const char *button : {"BtSim", "BtNao"}) {
             whenModal([button](QWidget *dialog) { dialog->findChild<QPushButton *>(QLatin1String(button))->click(); });
-            QCOMPARE(yesNo.confirmar(QStringLiteral("Apagar ficheiro existente ?")), QByteArray(button) == "BtSim");
+            QCOMPARE(yesNo.ask(QStringLiteral("Apagar ficheiro existente ?")), QByteArray(button) == "BtSim");
         }
         whenModal([](QWidget *dialog) { QTest::keyClick(dialog, Qt::Key_Escape); });
-        QVERIFY(!yesNo.confirmar(QStringLiteral("Apagar ficheiro existente ?")));
+        QVERIFY(!yesNo.ask(QStringLiteral("Apagar ficheiro existente ?")));
     }
 
     void cancellableProgress()
@@ -115,24 +116,34 @@ private slots:
         QVERIFY(!TFJanelaCancelarProcesso::ProcessoCancelado);
     }
 
-    // An error that a window does not catch reaches the default error display with its own
-    // message; the operation stops and the program goes on.
-    void uncaughtErrorReachesTheDisplay()
+    // An error that a guarded slot does not catch reaches the default error display with its own
+    // message; the operation stops there and the program goes on. Errors of every kind end there.
+    void guardedSlotErrorReachesTheDisplay()
     {
         DialogSeam::setAnswering(true);
         DialogSeam::clear();
-        QPushButton button;
-        bool after = false;
-        QObject::connect(&button, &QPushButton::clicked, &button, [&after] {
-            throw DbError(QStringLiteral("relação \"Ronda\" não existe"));
-            after = true;
-        });
+        struct Window : QPushButton {
+            int after = 0;
+            int step = 0;
+            void fail()
+            {
+                ++step;
+                if (step == 1)
+                    throw DbError(QStringLiteral("relação \"Ronda\" não existe"));
+                if (step == 2)
+                    throw std::runtime_error("Modelo não encontrado: RondasPnts.xls");
+                throw 42;
+                ++after;
+            }
+        } button;
+        QObject::connect(&button, &QPushButton::clicked, &button, ErrorDisplay::guarded(&button, &Window::fail));
         button.show();
-        QTest::mouseClick(&button, Qt::LeftButton);
-        QCOMPARE(DialogSeam::texts(QStringLiteral("ErrorDisplay")), QStringList{QStringLiteral("relação \"Ronda\" não existe")});
-        QVERIFY(!after);
-        QTest::mouseClick(&button, Qt::LeftButton);
-        QCOMPARE(DialogSeam::texts(QStringLiteral("ErrorDisplay")).size(), 2);
+        for (int i = 0; i < 3; ++i)
+            QTest::mouseClick(&button, Qt::LeftButton);
+        QCOMPARE(DialogSeam::texts(QStringLiteral("ErrorDisplay")),
+                 (QStringList{QStringLiteral("relação \"Ronda\" não existe"),
+                              QStringLiteral("Modelo não encontrado: RondasPnts.xls"), QStringLiteral("Erro inesperado...")}));
+        QCOMPARE(button.after, 0);
         DialogSeam::setAnswering(false);
     }
 };

@@ -24,7 +24,7 @@ ShellFixture::~ShellFixture()
         connection.close();
 }
 
-int ShellFixture::inserir(const QString &table, const QString &key, const QVariantMap &values)
+int ShellFixture::insert(const QString &table, const QString &key, const QVariantMap &values)
 {
     Query q(&connection);
     q.sql() << QStringLiteral("Select TOP 1 * from %1").arg(table);
@@ -36,40 +36,40 @@ int ShellFixture::inserir(const QString &table, const QString &key, const QVaria
     return q.value(key).toInt();
 }
 
-int ShellFixture::grupo(const QString &name)
+int ShellFixture::group(const QString &name)
 {
-    return inserir(QStringLiteral("Grupo"), QStringLiteral("IdRegGrp"), {{QStringLiteral("NomeGrupo"), name}});
+    return insert(QStringLiteral("Grupo"), QStringLiteral("IdRegGrp"), {{QStringLiteral("NomeGrupo"), name}});
 }
 
-int ShellFixture::instalacao(const QString &name, int grupo)
+int ShellFixture::installation(const QString &name, int grupo)
 {
-    const int id = inserir(QStringLiteral("Instalacao"), QStringLiteral("IdRegInst"),
+    const int id = insert(QStringLiteral("Instalacao"), QStringLiteral("IdRegInst"),
                            {{QStringLiteral("NomeInstalacao"), name}});
     if (grupo)
-        executar(QStringLiteral("INSERT INTO GrpInst (ApGrp, ApInst) VALUES (:PAR_GRP, :PAR_INST)"),
+        exec(QStringLiteral("INSERT INTO GrpInst (ApGrp, ApInst) VALUES (:PAR_GRP, :PAR_INST)"),
                  {{QStringLiteral("PAR_GRP"), grupo}, {QStringLiteral("PAR_INST"), id}});
     return id;
 }
 
-int ShellFixture::utilizador(const QString &name, const QString &password)
+int ShellFixture::user(const QString &name, const QString &password)
 {
-    return inserir(QStringLiteral("Utilizadores"), QStringLiteral("IdRegUtiliz"),
+    return insert(QStringLiteral("Utilizadores"), QStringLiteral("IdRegUtiliz"),
                    {{QStringLiteral("NomeUtilizador"), name}, {QStringLiteral("Password"), password}});
 }
 
-void ShellFixture::ligarGrupo(int utilizador, int grupo, int estado)
+void ShellFixture::linkGroup(int utilizador, int grupo, int estado)
 {
-    executar(QStringLiteral("INSERT INTO UtilizGrp (ApUtiliz, ApGrp, Estado) VALUES (:PAR_U, :PAR_G, :PAR_E)"),
+    exec(QStringLiteral("INSERT INTO UtilizGrp (ApUtiliz, ApGrp, Estado) VALUES (:PAR_U, :PAR_G, :PAR_E)"),
              {{QStringLiteral("PAR_U"), utilizador}, {QStringLiteral("PAR_G"), grupo}, {QStringLiteral("PAR_E"), estado}});
 }
 
-void ShellFixture::ligarInstalacao(int utilizador, int instalacao, int estado)
+void ShellFixture::linkInstallation(int utilizador, int instalacao, int estado)
 {
-    executar(QStringLiteral("INSERT INTO UtilizInst (ApUtiliz, ApInst, Estado) VALUES (:PAR_U, :PAR_I, :PAR_E)"),
+    exec(QStringLiteral("INSERT INTO UtilizInst (ApUtiliz, ApInst, Estado) VALUES (:PAR_U, :PAR_I, :PAR_E)"),
              {{QStringLiteral("PAR_U"), utilizador}, {QStringLiteral("PAR_I"), instalacao}, {QStringLiteral("PAR_E"), estado}});
 }
 
-int ShellFixture::executar(const QString &sql, const QVariantMap &params)
+int ShellFixture::exec(const QString &sql, const QVariantMap &params)
 {
     Statement s(&connection);
     s.sql() << sql;
@@ -78,7 +78,7 @@ int ShellFixture::executar(const QString &sql, const QVariantMap &params)
     return s.execute();
 }
 
-QVariant ShellFixture::valor(const QString &sql, const QVariantMap &params)
+QVariant ShellFixture::value(const QString &sql, const QVariantMap &params)
 {
     Query q(&connection);
     q.sql() << sql;
@@ -101,7 +101,7 @@ AppSettings ShellFixture::settings(ScopeKind kind, int id) const
 std::unique_ptr<TFMain> startMain(const AppSettings &settings, int timerMs)
 {
     auto main = std::make_unique<TFMain>(settings);
-    main->TimerIniciarAplicacao->setInterval(timerMs);
+    control<QTimer>(*main, "TimerIniciarAplicacao")->setInterval(timerMs);
     main->show();
     QCoreApplication::processEvents();
     main->VerificarLigacaoServidorBD();
@@ -110,7 +110,7 @@ std::unique_ptr<TFMain> startMain(const AppSettings &settings, int timerMs)
 
 bool waitStarted(TFMain &main)
 {
-    return QTest::qWaitFor([&] { return main.isEnabled() && main.BtInicioSessao->isEnabled(); }, 5000);
+    return QTest::qWaitFor([&] { return main.isEnabled() && control<QPushButton>(main, "BtInicioSessao")->isEnabled(); }, 5000);
 }
 
 void onLoginDialog(std::function<void(TFEntradaPassword *)> act)
@@ -136,6 +136,6 @@ bool login(TFMain &main, const QString &name, const QString &password)
         if (dialog->isVisible())
             dialog->BtCancelar->click();
     });
-    main.BtInicioSessao->click();
-    return main.cLoginOK;
+    control<QPushButton>(main, "BtInicioSessao")->click();
+    return main.context().cLoginOK;
 }

@@ -3,6 +3,14 @@
 #include "core/session/AppSettings.h"
 #include "core/db/Connection.h"
 
+#include "ui/main/MdiTabSet.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QObject>
+#include <QPushButton>
+#include <QTimer>
 #include <QVariantMap>
 #include <functional>
 #include <memory>
@@ -18,20 +26,20 @@ public:
     explicit ShellFixture(const ConnectionParams &params);
     ~ShellFixture();
 
-    int grupo(const QString &name);
-    int instalacao(const QString &name, int grupo = 0);
-    int utilizador(const QString &name, const QString &password);
-    void ligarGrupo(int utilizador, int grupo, int estado);
-    void ligarInstalacao(int utilizador, int instalacao, int estado);
-    int executar(const QString &sql, const QVariantMap &params = {});
-    QVariant valor(const QString &sql, const QVariantMap &params = {});
+    int group(const QString &name);
+    int installation(const QString &name, int grupo = 0);
+    int user(const QString &name, const QString &password);
+    void linkGroup(int utilizador, int grupo, int estado);
+    void linkInstallation(int utilizador, int instalacao, int estado);
+    int exec(const QString &sql, const QVariantMap &params = {});
+    QVariant value(const QString &sql, const QVariantMap &params = {});
 
     AppSettings settings(ScopeKind kind, int id) const;
 
     Connection connection;
 
 private:
-    int inserir(const QString &table, const QString &key, const QVariantMap &values);
+    int insert(const QString &table, const QString &key, const QVariantMap &values);
 };
 
 // Shows the main window and makes the first connection attempt, with the start timer shortened.
@@ -42,3 +50,14 @@ bool waitStarted(TFMain &main);
 void onLoginDialog(std::function<void(TFEntradaPassword *)> act);
 // Logs in through the real dialog; true when the session opened.
 bool login(TFMain &main, const QString &name, const QString &password);
+
+// A window's control found by its objectName, as a user finds it by what it shows; fails the
+// test when it is missing.
+template <typename T>
+T *control(const QObject &window, const char *name)
+{
+    T *found = window.findChild<T *>(QLatin1String(name));
+    if (!found)
+        qFatal("No control %s in %s", name, qPrintable(window.objectName()));
+    return found;
+}

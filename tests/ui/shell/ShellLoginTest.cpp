@@ -41,7 +41,7 @@ class ShellLoginTest : public QObject
 
     QVariant dataEntrada(int user)
     {
-        return db->valor(QStringLiteral("Select DataEntrada from Utilizadores Where IdRegUtiliz = :PAR_U"),
+        return db->value(QStringLiteral("Select DataEntrada from Utilizadores Where IdRegUtiliz = :PAR_U"),
                          {{QStringLiteral("PAR_U"), user}});
     }
 
@@ -63,11 +63,11 @@ private slots:
         DialogSeam::clear();
         Clock::setNow(moment);
         db = std::make_unique<ShellFixture>(backend.params);
-        db->executar(QStringLiteral("DELETE FROM UtilizGrp"));
-        db->executar(QStringLiteral("DELETE FROM UtilizInst"));
-        db->executar(QStringLiteral("DELETE FROM Utilizadores"));
-        grupo = db->grupo(QStringLiteral("G"));
-        instalacao = db->instalacao(QStringLiteral("I"), grupo);
+        db->exec(QStringLiteral("DELETE FROM UtilizGrp"));
+        db->exec(QStringLiteral("DELETE FROM UtilizInst"));
+        db->exec(QStringLiteral("DELETE FROM Utilizadores"));
+        grupo = db->group(QStringLiteral("G"));
+        instalacao = db->installation(QStringLiteral("I"), grupo);
     }
 
     void cleanup()
@@ -78,10 +78,10 @@ private slots:
 
     void listsTheScopesUsersAboveProfileZero()
     {
-        db->ligarGrupo(db->utilizador(QStringLiteral("bruno"), QStringLiteral("1111")), grupo, 1);
-        db->ligarGrupo(db->utilizador(QStringLiteral("Ana"), QStringLiteral("1111")), grupo, 2);
-        db->ligarGrupo(db->utilizador(QStringLiteral("Fora"), QStringLiteral("1111")), grupo, 0);
-        db->ligarInstalacao(db->utilizador(QStringLiteral("Ines"), QStringLiteral("1111")), instalacao, 1);
+        db->linkGroup(db->user(QStringLiteral("bruno"), QStringLiteral("1111")), grupo, 1);
+        db->linkGroup(db->user(QStringLiteral("Ana"), QStringLiteral("1111")), grupo, 2);
+        db->linkGroup(db->user(QStringLiteral("Fora"), QStringLiteral("1111")), grupo, 0);
+        db->linkInstallation(db->user(QStringLiteral("Ines"), QStringLiteral("1111")), instalacao, 1);
 
         SessionContext group = groupSession();
         QPointer<TFEntradaPassword> dialog = open(group);
@@ -99,8 +99,8 @@ private slots:
 
     void passwordIgnoresLetterCaseAndStampsTheUser()
     {
-        const int ana = db->utilizador(QStringLiteral("Ana"), QStringLiteral("çãoAb"));
-        db->ligarGrupo(ana, grupo, 2);
+        const int ana = db->user(QStringLiteral("Ana"), QStringLiteral("çãoAb"));
+        db->linkGroup(ana, grupo, 2);
         SessionContext session = groupSession();
         TFEntradaPassword *dialog = open(session);
         QSignalSpy finished(dialog, &QDialog::finished);
@@ -116,10 +116,10 @@ private slots:
     // Two users of the same name: the first one in list order whose password matches logs in.
     void sameNameTwice()
     {
-        const int rui1 = db->utilizador(QStringLiteral("Rui"), QStringLiteral("p111"));
-        const int rui2 = db->utilizador(QStringLiteral("Rui"), QStringLiteral("p222"));
-        db->ligarGrupo(rui1, grupo, 2);
-        db->ligarGrupo(rui2, grupo, 1);
+        const int rui1 = db->user(QStringLiteral("Rui"), QStringLiteral("p111"));
+        const int rui2 = db->user(QStringLiteral("Rui"), QStringLiteral("p222"));
+        db->linkGroup(rui1, grupo, 2);
+        db->linkGroup(rui2, grupo, 1);
         SessionContext session = groupSession();
         session.cUtilizadorGestor = true;
         TFEntradaPassword *dialog = open(session);
@@ -135,8 +135,8 @@ private slots:
 
     void refusals()
     {
-        const int ana = db->utilizador(QStringLiteral("Ana"), QStringLiteral("segredo"));
-        db->ligarGrupo(ana, grupo, 1);
+        const int ana = db->user(QStringLiteral("Ana"), QStringLiteral("segredo"));
+        db->linkGroup(ana, grupo, 1);
         SessionContext session = groupSession();
         TFEntradaPassword *dialog = open(session);
         QSignalSpy finished(dialog, &QDialog::finished);
@@ -153,7 +153,7 @@ private slots:
         QVERIFY(dialog->EdPassword->palette().color(QPalette::Text) != QColor(Qt::red));
 
         // The profile went to 0 after the dialog opened: still listed, but refused.
-        db->executar(QStringLiteral("UPDATE UtilizGrp SET Estado = 0 WHERE ApUtiliz = :PAR_U"), {{QStringLiteral("PAR_U"), ana}});
+        db->exec(QStringLiteral("UPDATE UtilizGrp SET Estado = 0 WHERE ApUtiliz = :PAR_U"), {{QStringLiteral("PAR_U"), ana}});
         dialog->EdPassword->setText(QStringLiteral("segredo"));
         QTest::keyClick(dialog->EdPassword, Qt::Key_Return);
         QCOMPARE(dialog->EdPassword->palette().color(QPalette::Text), QColor(Qt::red));
@@ -165,8 +165,8 @@ private slots:
 
     void cancelWritesNothing()
     {
-        const int ana = db->utilizador(QStringLiteral("Ana"), QStringLiteral("segredo"));
-        db->ligarGrupo(ana, grupo, 2);
+        const int ana = db->user(QStringLiteral("Ana"), QStringLiteral("segredo"));
+        db->linkGroup(ana, grupo, 2);
         for (const char *control : {"BtCancelar", "ImagemBtFechar"}) {
             SessionContext session = groupSession();
             TFEntradaPassword *dialog = open(session);

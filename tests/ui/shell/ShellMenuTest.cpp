@@ -23,8 +23,8 @@ class ShellMenuTest : public QObject
     static QStringList tabs(const TFMain &main)
     {
         QStringList out;
-        for (int i = 0; i < main.MDITab->count(); ++i)
-            out << main.MDITab->tabText(i);
+        for (int i = 0; i < control<MdiTabSet>(main, "MDITab")->count(); ++i)
+            out << control<MdiTabSet>(main, "MDITab")->tabText(i);
         return out;
     }
 
@@ -34,10 +34,10 @@ class ShellMenuTest : public QObject
     std::unique_ptr<TFMain> started(int installations)
     {
         ShellFixture db(backend.params);
-        const int g = db.grupo(QStringLiteral("G"));
+        const int g = db.group(QStringLiteral("G"));
         for (int i = 0; i < installations; ++i)
-            db.instalacao(QStringLiteral("I%1").arg(i), g);
-        db.ligarGrupo(db.utilizador(QStringLiteral("Ana"), QStringLiteral("abcd")), g, 1);
+            db.installation(QStringLiteral("I%1").arg(i), g);
+        db.linkGroup(db.user(QStringLiteral("Ana"), QStringLiteral("abcd")), g, 1);
         auto main = startMain(db.settings(ScopeKind::Group, g));
         return waitStarted(*main) ? std::move(main) : nullptr;
     }
@@ -74,7 +74,7 @@ private slots:
         QVERIFY(login(*main, QStringLiteral("Ana"), QStringLiteral("abcd")));
         main->BotaoMenuPressionado(99);
         QCOMPARE(messages().size(), 1);
-        QCOMPARE(main->MDITab->count(), 2);
+        QCOMPARE(control<MdiTabSet>(*main, "MDITab")->count(), 2);
     }
 
     void loginWorkspaceAndLogout()
@@ -82,31 +82,31 @@ private slots:
         auto main = started(1);
         QVERIFY(main);
         QVERIFY(login(*main, QStringLiteral("Ana"), QStringLiteral("abcd")));
-        QVERIFY(main->BtInicioSessao->isHidden());
-        QVERIFY(main->BtSairSessao->isVisible() && main->BtAmbienteDeTrabalho->isVisible());
+        QVERIFY(control<QPushButton>(*main, "BtInicioSessao")->isHidden());
+        QVERIFY(control<QPushButton>(*main, "BtSairSessao")->isVisible() && control<QPushButton>(*main, "BtAmbienteDeTrabalho")->isVisible());
         QCOMPARE(tabs(*main), QStringList{QStringLiteral("Ambiente de trabalho")});
 
-        main->BtAmbienteDeTrabalho->click();
-        main->BtAmbienteDeTrabalho->click();
-        QCOMPARE(main->MDITab->count(), 3);
-        auto *workspace = qobject_cast<TFAmbienteTrabalho *>(main->MDITab->currentWindow());
+        control<QPushButton>(*main, "BtAmbienteDeTrabalho")->click();
+        control<QPushButton>(*main, "BtAmbienteDeTrabalho")->click();
+        QCOMPARE(control<MdiTabSet>(*main, "MDITab")->count(), 3);
+        auto *workspace = qobject_cast<TFAmbienteTrabalho *>(control<MdiTabSet>(*main, "MDITab")->currentWindow());
         QVERIFY(workspace && workspace->isVisible());
         QVERIFY(workspace->BtParAplicacao->isHidden());
         workspace->BtParAplicacao->click();
-        QCOMPARE(main->MDITab->count(), 4);
+        QCOMPARE(control<MdiTabSet>(*main, "MDITab")->count(), 4);
 
         // The tab list names every open tab; a tab's close button closes its window.
-        main->MDITab->AdvPopupTabMDI->popup({0, 0});
-        QCOMPARE(main->MDITab->AdvPopupTabMDI->actions().size(), 4);
-        main->MDITab->AdvPopupTabMDI->close();
-        main->MDITab->tabBar()->tabCloseRequested(0);
-        QTRY_COMPARE(main->MDITab->count(), 3);
+        control<MdiTabSet>(*main, "MDITab")->AdvPopupTabMDI->popup({0, 0});
+        QCOMPARE(control<MdiTabSet>(*main, "MDITab")->AdvPopupTabMDI->actions().size(), 4);
+        control<MdiTabSet>(*main, "MDITab")->AdvPopupTabMDI->close();
+        control<MdiTabSet>(*main, "MDITab")->tabBar()->tabCloseRequested(0);
+        QTRY_COMPARE(control<MdiTabSet>(*main, "MDITab")->count(), 3);
 
-        main->BtSairSessao->click();
-        QVERIFY(!main->cLoginOK);
-        QTRY_COMPARE(main->MDITab->count(), 0);
-        QVERIFY(main->BtInicioSessao->isVisible());
-        QVERIFY(main->BtSairSessao->isHidden() && main->BtAmbienteDeTrabalho->isHidden());
+        control<QPushButton>(*main, "BtSairSessao")->click();
+        QVERIFY(!main->context().cLoginOK);
+        QTRY_COMPARE(control<MdiTabSet>(*main, "MDITab")->count(), 0);
+        QVERIFY(control<QPushButton>(*main, "BtInicioSessao")->isVisible());
+        QVERIFY(control<QPushButton>(*main, "BtSairSessao")->isHidden() && control<QPushButton>(*main, "BtAmbienteDeTrabalho")->isHidden());
     }
 
     void exitButtonEndsTheProgram()
@@ -114,11 +114,11 @@ private slots:
         auto main = started(1);
         QVERIFY(main);
         QVERIFY(login(*main, QStringLiteral("Ana"), QStringLiteral("abcd")));
-        auto *workspace = qobject_cast<TFAmbienteTrabalho *>(main->MDITab->currentWindow());
+        auto *workspace = qobject_cast<TFAmbienteTrabalho *>(control<MdiTabSet>(*main, "MDITab")->currentWindow());
         QVERIFY(workspace);
         workspace->BtSaida->click();
         QVERIFY(!main->isVisible());
-        QVERIFY(!main->MSLigacaoBD->isOpen());
+        QVERIFY(!main->MSLigacaoBD()->isOpen());
     }
 
     void parametersWindowKeepsNothing()
@@ -127,7 +127,7 @@ private slots:
         QVERIFY(main);
         for (int round = 0; round < 2; ++round) {
             main->BotaoMenuPressionado(6);
-            auto *window = qobject_cast<TFParametrizarAplicacao *>(main->MDITab->currentWindow());
+            auto *window = qobject_cast<TFParametrizarAplicacao *>(control<MdiTabSet>(*main, "MDITab")->currentWindow());
             QVERIFY(window);
             QVERIFY(window->EdNomeBaseDados->text().isEmpty());
             QVERIFY(!window->BtPainelGravar->isEnabled());
@@ -137,7 +137,7 @@ private slots:
             window->BtNomeBaseDados->click();
             QVERIFY(window->EdNomeBaseDados->text().isEmpty());
             window->BtPainelCancelar->click();
-            QTRY_COMPARE(main->MDITab->count(), 0);
+            QTRY_COMPARE(control<MdiTabSet>(*main, "MDITab")->count(), 0);
         }
     }
 };

@@ -19,8 +19,8 @@ class ShellStartupTest : public QObject
     static QStringList items(const TFMain &main)
     {
         QStringList out;
-        for (int i = 0; i < main.CBInstalacao->count(); ++i)
-            out << main.CBInstalacao->itemText(i);
+        for (int i = 0; i < control<QComboBox>(main, "CBInstalacao")->count(); ++i)
+            out << control<QComboBox>(main, "CBInstalacao")->itemText(i);
         return out;
     }
 
@@ -39,51 +39,51 @@ private slots:
     {
         QFETCH_GLOBAL(TestBackend, backend);
         ShellFixture db(backend.params);
-        const int g = db.grupo(QStringLiteral("Grupo Norte"));
-        const int other = db.grupo(QStringLiteral("Outro"));
-        const int charlie = db.instalacao(QStringLiteral("charlie"), g);
-        const int alfa = db.instalacao(QStringLiteral("alfa"), g);
-        const int beta = db.instalacao(QStringLiteral("Beta"), g);
-        db.instalacao(QStringLiteral("aaa de outro grupo"), other);
+        const int g = db.group(QStringLiteral("Grupo Norte"));
+        const int other = db.group(QStringLiteral("Outro"));
+        const int charlie = db.installation(QStringLiteral("charlie"), g);
+        const int alfa = db.installation(QStringLiteral("alfa"), g);
+        const int beta = db.installation(QStringLiteral("Beta"), g);
+        db.installation(QStringLiteral("aaa de outro grupo"), other);
 
         auto main = startMain(db.settings(ScopeKind::Group, g), 1000);
         QCOMPARE(main->estadoLigacao(), okStatus(backend));
         QVERIFY(!main->isEnabled());
         QCOMPARE(items(*main), QStringList{QStringLiteral("INSTALAÇÃO ???")});
-        QVERIFY(main->TimerIniciarAplicacao->isSingleShot());
+        QVERIFY(control<QTimer>(*main, "TimerIniciarAplicacao")->isSingleShot());
         QTRY_VERIFY_WITH_TIMEOUT(main->isEnabled(), 3000);
 
-        QVERIFY(main->PainelLigarServ->isHidden());
-        QVERIFY(main->PainelErroLigacao->isHidden());
+        QVERIFY(control<QFrame>(*main, "PainelLigarServ")->isHidden());
+        QVERIFY(control<QFrame>(*main, "PainelErroLigacao")->isHidden());
         QCOMPARE(items(*main), (QStringList{QStringLiteral("alfa"), QStringLiteral("Beta"), QStringLiteral("charlie")}));
-        QCOMPARE(main->CBInstalacao->currentIndex(), 0);
-        QCOMPARE(main->cIdInstalacoes, (QVector<int>{0, alfa, beta, charlie}));
-        QCOMPARE(main->cTotalInstalacoes, 3);
-        QVERIFY(main->cAmbitoGrupo);
-        QCOMPARE(main->cIdGrupo, g);
-        QCOMPARE(main->StGrupo->text(), QStringLiteral("Grupo Norte"));
-        QVERIFY(main->StGrupo->isVisible() && main->LbGrupo->isVisible());
-        QVERIFY(main->BtInicioSessao->isEnabled());
-        QVERIFY(main->BtSairSessao->isHidden() && main->BtAmbienteDeTrabalho->isHidden());
-        main->CBInstalacao->setCurrentIndex(2);
-        QCOMPARE(main->idInstalacaoSel(), charlie);
+        QCOMPARE(control<QComboBox>(*main, "CBInstalacao")->currentIndex(), 0);
+        QCOMPARE(main->context().cIdInstalacoes, (QVector<int>{0, alfa, beta, charlie}));
+        QCOMPARE(main->context().cTotalInstalacoes, 3);
+        QVERIFY(main->context().cAmbitoGrupo);
+        QCOMPARE(main->context().cIdGrupo, g);
+        QCOMPARE(control<QLabel>(*main, "StGrupo")->text(), QStringLiteral("Grupo Norte"));
+        QVERIFY(control<QLabel>(*main, "StGrupo")->isVisible() && control<QLabel>(*main, "LbGrupo")->isVisible());
+        QVERIFY(control<QPushButton>(*main, "BtInicioSessao")->isEnabled());
+        QVERIFY(control<QPushButton>(*main, "BtSairSessao")->isHidden() && control<QPushButton>(*main, "BtAmbienteDeTrabalho")->isHidden());
+        control<QComboBox>(*main, "CBInstalacao")->setCurrentIndex(2);
+        QCOMPARE(main->selectedInstallation().id, charlie);
     }
 
     void installationScopeListsOneName()
     {
         QFETCH_GLOBAL(TestBackend, backend);
         ShellFixture db(backend.params);
-        const int g = db.grupo(QStringLiteral("G"));
-        db.instalacao(QStringLiteral("Primeira"), g);
-        const int i = db.instalacao(QStringLiteral("Segunda"), g);
+        const int g = db.group(QStringLiteral("G"));
+        db.installation(QStringLiteral("Primeira"), g);
+        const int i = db.installation(QStringLiteral("Segunda"), g);
 
         auto main = startMain(db.settings(ScopeKind::Installation, i));
         QVERIFY(waitStarted(*main));
         QCOMPARE(items(*main), QStringList{QStringLiteral("Segunda")});
-        QVERIFY(!main->cAmbitoGrupo);
-        QCOMPARE(main->cTotalInstalacoes, 1);
-        QCOMPARE(main->idInstalacaoSel(), i);
-        QVERIFY(main->LbGrupo->isHidden() && main->StGrupo->isHidden());
+        QVERIFY(!main->context().cAmbitoGrupo);
+        QCOMPARE(main->context().cTotalInstalacoes, 1);
+        QCOMPARE(main->selectedInstallation().id, i);
+        QVERIFY(control<QLabel>(*main, "LbGrupo")->isHidden() && control<QLabel>(*main, "StGrupo")->isHidden());
     }
 
     // Every installation of a large group is listed and reachable through its entry.
@@ -91,22 +91,22 @@ private slots:
     {
         QFETCH_GLOBAL(TestBackend, backend);
         ShellFixture db(backend.params);
-        const int g = db.grupo(QStringLiteral("Grande"));
-        db.executar(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1200) "
+        const int g = db.group(QStringLiteral("Grande"));
+        db.exec(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1200) "
                                    "INSERT INTO Instalacao (NomeInstalacao) SELECT 'Posto ' || i FROM n"));
-        db.executar(QStringLiteral("INSERT INTO GrpInst (ApGrp, ApInst) SELECT :PAR_G, IdRegInst FROM Instalacao "
+        db.exec(QStringLiteral("INSERT INTO GrpInst (ApGrp, ApInst) SELECT :PAR_G, IdRegInst FROM Instalacao "
                                    "WHERE NomeInstalacao LIKE 'Posto %'"),
                     {{QStringLiteral("PAR_G"), g}});
 
         auto main = startMain(db.settings(ScopeKind::Group, g));
         QVERIFY(waitStarted(*main));
-        QCOMPARE(main->cTotalInstalacoes, 1200);
-        QCOMPARE(main->CBInstalacao->count(), 1200);
+        QCOMPARE(main->context().cTotalInstalacoes, 1200);
+        QCOMPARE(control<QComboBox>(*main, "CBInstalacao")->count(), 1200);
         for (const int k : {0, 998, 999, 1199}) {
-            main->CBInstalacao->setCurrentIndex(k);
-            const QVariant name = db.valor(QStringLiteral("Select NomeInstalacao from Instalacao Where IdRegInst = :PAR_I"),
-                                           {{QStringLiteral("PAR_I"), main->idInstalacaoSel()}});
-            QCOMPARE(name.toString(), main->nomeInstalacaoSel());
+            control<QComboBox>(*main, "CBInstalacao")->setCurrentIndex(k);
+            const QVariant name = db.value(QStringLiteral("Select NomeInstalacao from Instalacao Where IdRegInst = :PAR_I"),
+                                           {{QStringLiteral("PAR_I"), main->selectedInstallation().id}});
+            QCOMPARE(name.toString(), main->selectedInstallation().name);
         }
     }
 
@@ -114,12 +114,12 @@ private slots:
     {
         QFETCH_GLOBAL(TestBackend, backend);
         ShellFixture db(backend.params);
-        const int g = db.grupo(QStringLiteral("Vazio"));
+        const int g = db.group(QStringLiteral("Vazio"));
         auto main = startMain(db.settings(ScopeKind::Group, g));
         QVERIFY(waitStarted(*main));
         QCOMPARE(items(*main), QStringList{QStringLiteral("????")});
-        QCOMPARE(main->cTotalInstalacoes, 0);
-        QCOMPARE(main->StGrupo->text(), QStringLiteral("Vazio"));
+        QCOMPARE(main->context().cTotalInstalacoes, 0);
+        QCOMPARE(control<QLabel>(*main, "StGrupo")->text(), QStringLiteral("Vazio"));
     }
 
     void noScopeKeepsThePlaceholder()
@@ -129,8 +129,8 @@ private slots:
         auto main = startMain(db.settings(ScopeKind::None, 0));
         QVERIFY(waitStarted(*main));
         QCOMPARE(items(*main), QStringList{QStringLiteral("INSTALAÇÃO ???")});
-        QCOMPARE(main->cTotalInstalacoes, 0);
-        QVERIFY(main->BtAmbienteDeTrabalho->isEnabled());
+        QCOMPARE(main->context().cTotalInstalacoes, 0);
+        QVERIFY(control<QPushButton>(*main, "BtAmbienteDeTrabalho")->isEnabled());
     }
 
     void missingScopeEndsTheProgram_data()
@@ -150,7 +150,7 @@ private slots:
         auto main = startMain(db.settings(ScopeKind(kind), 4242));
         QTRY_VERIFY(!main->isVisible());
         QCOMPARE(DialogSeam::texts(QStringLiteral("JanelaOK")), QStringList{message});
-        QVERIFY(!main->MSLigacaoBD->isOpen());
+        QVERIFY(!main->MSLigacaoBD()->isOpen());
     }
 
     void splicesDateAndTime_data()
