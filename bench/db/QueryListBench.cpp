@@ -3,10 +3,10 @@
 //
 //   rondas-bench-query-list [--db file] [--rows 100000] [--photo-kb 50]
 #include "core/db/Connection.h"
-#include "ui/common/GridColumn.h"
 #include "core/db/Query.h"
-#include "ui/common/QueryGridModel.h"
 #include "core/db/SchemaBuilder.h"
+#include "ui/common/GridColumn.h"
+#include "ui/common/QueryGridModel.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -20,11 +20,13 @@
 #include <QTableView>
 #include <cstdio>
 
-namespace {
+namespace
+{
 
-const char *historySql = "Select * from RondasHistorial, RondasPonto Where (RondasHistorial.ApIdInstalacao = :PAR_ID_INST) "
-                         "AND (DataPontoLido >= :PAR_INI AND DataPontoLido <= :PAR_FIM) AND RondasPonto.IdReRdPnt = IdRondaPonto "
-                         "Order By DataPontoLido asc";
+const char *historySql =
+    "Select * from RondasHistorial, RondasPonto Where (RondasHistorial.ApIdInstalacao = :PAR_ID_INST) "
+    "AND (DataPontoLido >= :PAR_INI AND DataPontoLido <= :PAR_FIM) AND RondasPonto.IdReRdPnt = IdRondaPonto "
+    "Order By DataPontoLido asc";
 
 qint64 peakKb()
 {
@@ -45,10 +47,12 @@ void createDatabase(const QString &path, int rows, int photoKb)
     SchemaBuilder::create(c);
     QSqlDatabase db = c.database();
     QSqlQuery q(db);
-    q.exec(QStringLiteral("INSERT INTO RondasPonto (ApIdInstalacao, Activo, DescLocal) VALUES (1, 1, 'Portão Norte')"));
+    q.exec(QStringLiteral(
+        "INSERT INTO RondasPonto (ApIdInstalacao, Activo, DescLocal) VALUES (1, 1, 'Portão Norte')"));
     db.transaction();
-    q.prepare(QStringLiteral("INSERT INTO RondasHistorial (ApIdInstalacao, TipoRonda, IdRondaPonto, ApRondaNome, "
-                             "DataPontoLido, CodigoErro, FotoCtrl, Obs, Email) VALUES (1, 0, 1, 1, ?, 0, ?, 'obs', 0)"));
+    q.prepare(QStringLiteral(
+        "INSERT INTO RondasHistorial (ApIdInstalacao, TipoRonda, IdRondaPonto, ApRondaNome, "
+        "DataPontoLido, CodigoErro, FotoCtrl, Obs, Email) VALUES (1, 0, 1, 1, ?, 0, ?, 'obs', 0)"));
     const QDateTime start(QDate(2026, 1, 1), QTime(0, 0));
     QByteArray photo(photoKb * 1024, 'x');
     for (int i = 0; i < rows; ++i) {
@@ -108,7 +112,8 @@ int runQuery(const QString &path, int argc, char **argv)
     q.addCalculatedField(QStringLiteral("AuxProblema"));
     q.setCalcFields([](Query &row) { row.setValue(QStringLiteral("AuxProblema"), QStringLiteral("OK")); });
     QueryGridModel model(&q);
-    model.setColumns({{QStringLiteral("DataPontoLido"), QStringLiteral("data / hora"), Qt::AlignLeft, QStringLiteral("dd.MM.yyyy hh:mm:ss")},
+    model.setColumns({{QStringLiteral("DataPontoLido"), QStringLiteral("data / hora"), Qt::AlignLeft,
+                       QStringLiteral("dd.MM.yyyy hh:mm:ss")},
                       {QStringLiteral("DescLocal"), QStringLiteral("ponto de ronda lido")},
                       {QStringLiteral("AuxProblema"), QStringLiteral("problema")},
                       {QStringLiteral("ApRondaNome"), QStringLiteral("id. rota")}});
@@ -134,7 +139,8 @@ QList<QByteArray> child(const QString &mode, const QString &db)
     if (!env.contains(QStringLiteral("QT_QPA_PLATFORM")))
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     p.setProcessEnvironment(env);
-    p.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--mode"), mode, QStringLiteral("--db"), db});
+    p.start(QCoreApplication::applicationFilePath(),
+            {QStringLiteral("--mode"), mode, QStringLiteral("--db"), db});
     p.waitForFinished(-1);
     return p.readAllStandardOutput().trimmed().split(' ');
 }
@@ -147,11 +153,13 @@ int main(int argc, char **argv)
     for (int i = 0; i < argc; ++i)
         args << QString::fromLocal8Bit(argv[i]);
     QCommandLineParser parser;
-    parser.addOptions({{QStringLiteral("db"), QStringLiteral("SQLite file"), QStringLiteral("file"),
-                        QDir::temp().filePath(QStringLiteral("rondas-bench-list.sqlite"))},
-                       {QStringLiteral("rows"), QStringLiteral("readings"), QStringLiteral("n"), QStringLiteral("100000")},
-                       {QStringLiteral("photo-kb"), QStringLiteral("photo size"), QStringLiteral("kb"), QStringLiteral("50")},
-                       {QStringLiteral("mode"), QStringLiteral("internal"), QStringLiteral("mode")}});
+    parser.addOptions(
+        {{QStringLiteral("db"), QStringLiteral("SQLite file"), QStringLiteral("file"),
+          QDir::temp().filePath(QStringLiteral("rondas-bench-list.sqlite"))},
+         {QStringLiteral("rows"), QStringLiteral("readings"), QStringLiteral("n"), QStringLiteral("100000")},
+         {QStringLiteral("photo-kb"), QStringLiteral("photo size"), QStringLiteral("kb"),
+          QStringLiteral("50")},
+         {QStringLiteral("mode"), QStringLiteral("internal"), QStringLiteral("mode")}});
     parser.parse(args);
     const QString db = parser.value(QStringLiteral("db"));
     const QString mode = parser.value(QStringLiteral("mode"));
@@ -162,7 +170,8 @@ int main(int argc, char **argv)
 
     QCoreApplication app(argc, argv);
     if (!QFile::exists(db))
-        createDatabase(db, parser.value(QStringLiteral("rows")).toInt(), parser.value(QStringLiteral("photo-kb")).toInt());
+        createDatabase(db, parser.value(QStringLiteral("rows")).toInt(),
+                       parser.value(QStringLiteral("photo-kb")).toInt());
     std::printf("%-34s %10s %12s %8s\n", "variant", "time (ms)", "peak RSS MB", "rows");
     const QList<QPair<QString, const char *>> variants{
         {QStringLiteral("raw-forward"), "raw QSqlQuery, forward only"},
@@ -171,7 +180,8 @@ int main(int argc, char **argv)
     for (const auto &[m, label] : variants) {
         const QList<QByteArray> r = child(m, db);
         if (r.size() == 3)
-            std::printf("%-34s %10s %12.1f %8s\n", label, r[0].constData(), r[1].toDouble() / 1024.0, r[2].constData());
+            std::printf("%-34s %10s %12.1f %8s\n", label, r[0].constData(), r[1].toDouble() / 1024.0,
+                        r[2].constData());
     }
     return 0;
 }

@@ -3,10 +3,10 @@
 #include "core/db/BatchInsert.h"
 #include "core/db/Connection.h"
 #include "core/db/DbError.h"
-#include "demo/DemoNames.h"
-#include "demo/DemoPhoto.h"
 #include "core/db/SqlRunner.h"
 #include "core/util/Clock.h"
+#include "demo/DemoNames.h"
+#include "demo/DemoPhoto.h"
 
 #include <QRandomGenerator>
 #include <QSqlDatabase>
@@ -14,18 +14,26 @@
 #include <algorithm>
 #include <cmath>
 
-namespace {
+namespace
+{
 
 constexpr int StatesPerSite = 30;
 constexpr int TipoRonda = 1;
 
-QVariant nullText() { return QVariant(QMetaType(QMetaType::QString)); }
-QVariant nullBytes() { return QVariant(QMetaType(QMetaType::QByteArray)); }
+QVariant nullText()
+{
+    return QVariant(QMetaType(QMetaType::QString));
+}
+QVariant nullBytes()
+{
+    return QVariant(QMetaType(QMetaType::QByteArray));
+}
 
 } // namespace
 
 DemoData::DemoData(Connection &connection, const DemoDataOptions &options)
-    : m_connection(connection), m_options(options), m_random(std::make_unique<QRandomGenerator>(options.seed)),
+    : m_connection(connection), m_options(options),
+      m_random(std::make_unique<QRandomGenerator>(options.seed)),
       m_photo(std::make_unique<DemoPhoto>(options.seed))
 {
     m_options.installations = qMax(2, m_options.installations);
@@ -83,16 +91,20 @@ void DemoData::configure()
         groups << grupo.add({DemoNames::group(g)}).toInt();
     m_summary.groups = int(groups.size());
 
-    BatchInsert instalacao(m_connection, QStringLiteral("Instalacao"), {QStringLiteral("NomeInstalacao")}, true);
-    BatchInsert grpInst(m_connection, QStringLiteral("GrpInst"), {QStringLiteral("ApGrp"), QStringLiteral("ApInst")});
+    BatchInsert instalacao(m_connection, QStringLiteral("Instalacao"), {QStringLiteral("NomeInstalacao")},
+                           true);
+    BatchInsert grpInst(m_connection, QStringLiteral("GrpInst"),
+                        {QStringLiteral("ApGrp"), QStringLiteral("ApInst")});
     BatchInsert estado(m_connection, QStringLiteral("RondasEstado"),
                        {QStringLiteral("ApIdInstalacao"), QStringLiteral("Activo"), QStringLiteral("Avisos"),
                         QStringLiteral("EnvioEMail"), QStringLiteral("EmailDeAviso")},
                        true);
-    BatchInsert ponto(m_connection, QStringLiteral("RondasPonto"),
-                      {QStringLiteral("ApIdInstalacao"), QStringLiteral("Activo"), QStringLiteral("DescLocal")}, true);
+    BatchInsert ponto(
+        m_connection, QStringLiteral("RondasPonto"),
+        {QStringLiteral("ApIdInstalacao"), QStringLiteral("Activo"), QStringLiteral("DescLocal")}, true);
     BatchInsert nome(m_connection, QStringLiteral("RondaNome"),
-                     {QStringLiteral("ApIdInstalacao"), QStringLiteral("Tempo"), QStringLiteral("NomeId")}, true);
+                     {QStringLiteral("ApIdInstalacao"), QStringLiteral("Tempo"), QStringLiteral("NomeId")},
+                     true);
     BatchInsert valid(m_connection, QStringLiteral("RondaPntValid"),
                       {QStringLiteral("ApIdInstalacao"), QStringLiteral("IdPos"), QStringLiteral("ApNomeId"),
                        QStringLiteral("ApPntRonda")});
@@ -156,8 +168,8 @@ void DemoData::configure()
 void DemoData::addUsers(const QList<int> &groups, int outsider)
 {
     BatchInsert utilizador(m_connection, QStringLiteral("Utilizadores"),
-                           {QStringLiteral("NomeUtilizador"), QStringLiteral("DataEntrada"), QStringLiteral("Password"),
-                            QStringLiteral("EMail")},
+                           {QStringLiteral("NomeUtilizador"), QStringLiteral("DataEntrada"),
+                            QStringLiteral("Password"), QStringLiteral("EMail")},
                            true);
     BatchInsert utilizGrp(m_connection, QStringLiteral("UtilizGrp"),
                           {QStringLiteral("ApUtiliz"), QStringLiteral("ApGrp"), QStringLiteral("Estado")});
@@ -188,14 +200,16 @@ void DemoData::addUsers(const QList<int> &groups, int outsider)
     if (carlos)
         utilizInst.add({carlos, outsider, 2});
     // And the main group's first installation has a local chief of its own.
-    utilizInst.add({addUser({QStringLiteral("Chefe de Posto"), QStringLiteral("posto"), 2}, 0), m_sites.first().id, 2});
+    utilizInst.add(
+        {addUser({QStringLiteral("Chefe de Posto"), QStringLiteral("posto"), 2}, 0), m_sites.first().id, 2});
 }
 
 int DemoData::readingsPerDay() const
 {
     if (m_options.totalReadings <= 0)
         return qMax(1, m_options.readingsPerDay);
-    const double perDay = double(m_options.totalReadings) / (double(m_options.installations) * m_options.days);
+    const double perDay =
+        double(m_options.totalReadings) / (double(m_options.installations) * m_options.days);
     return qMax(1, int(std::lround(perDay / (1.0 - m_options.missedShare))));
 }
 
@@ -217,11 +231,13 @@ void DemoData::addReadings()
     const int perDay = readingsPerDay();
     const QDate today = m_now.date();
     const QDate first = today.addDays(1 - m_options.days);
-    const qint64 expected = qint64(perDay * (1.0 - m_options.missedShare)) * m_options.installations * m_options.days;
+    const qint64 expected =
+        qint64(perDay * (1.0 - m_options.missedShare)) * m_options.installations * m_options.days;
 
     BatchInsert insert(m_connection, QStringLiteral("RondasHistorial"),
-                       {QStringLiteral("ApIdInstalacao"), QStringLiteral("TipoRonda"), QStringLiteral("IdRondaPonto"),
-                        QStringLiteral("ApRondaNome"), QStringLiteral("DataPontoLido"), QStringLiteral("CodigoErro"),
+                       {QStringLiteral("ApIdInstalacao"), QStringLiteral("TipoRonda"),
+                        QStringLiteral("IdRondaPonto"), QStringLiteral("ApRondaNome"),
+                        QStringLiteral("DataPontoLido"), QStringLiteral("CodigoErro"),
                         QStringLiteral("FotoCtrl"), QStringLiteral("Obs"), QStringLiteral("Email")});
     qint64 inBatch = 0;
     begin();
@@ -238,15 +254,17 @@ void DemoData::addReadings()
             const qint64 offset = m_random->bounded(int(qMin<qint64>(interval, 3600000)));
             for (int w = 0; w < walks; ++w) {
                 const qint64 slack = qMin<qint64>(interval / 4, 600000);
-                const qint64 startMs = offset + w * interval + (slack > 0 ? m_random->bounded(int(slack)) : 0);
-                walk(readings, s, (w + s) % int(rounds.size()), QDateTime(day, QTime(0, 0)).addMSecs(startMs));
+                const qint64 startMs =
+                    offset + w * interval + (slack > 0 ? m_random->bounded(int(slack)) : 0);
+                walk(readings, s, (w + s) % int(rounds.size()),
+                     QDateTime(day, QTime(0, 0)).addMSecs(startMs));
             }
         }
         if (day == today.addDays(-1)) {
             // A round that passes midnight exactly: the two boundaries of a day to the millisecond.
             const Round &r = m_sites.first().rounds.last();
-            readings << Reading{QDateTime(day, QTime(23, 59, 59, 500)), 0, int(m_sites.first().rounds.size()) - 1,
-                                r.points.at(0), true};
+            readings << Reading{QDateTime(day, QTime(23, 59, 59, 500)), 0,
+                                int(m_sites.first().rounds.size()) - 1, r.points.at(0), true};
             readings << Reading{QDateTime(today, QTime(0, 0)), 0, int(m_sites.first().rounds.size()) - 1,
                                 r.points.at(1), true};
         }

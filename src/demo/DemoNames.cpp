@@ -1,6 +1,7 @@
 #include "demo/DemoNames.h"
 
-namespace {
+namespace
+{
 
 const QStringList &installationNames()
 {
@@ -28,9 +29,10 @@ const QStringList &installationNames()
 const QStringList &places()
 {
     static const QStringList names{
-        QStringLiteral("Braga"), QStringLiteral("Coimbra"), QStringLiteral("Aveiro"), QStringLiteral("Faro"),
-        QStringLiteral("Viseu"), QStringLiteral("Leiria"), QStringLiteral("Évora"), QStringLiteral("Setúbal"),
-        QStringLiteral("Guimarães"), QStringLiteral("Matosinhos"), QStringLiteral("Almada"), QStringLiteral("Óbidos"),
+        QStringLiteral("Braga"),      QStringLiteral("Coimbra"), QStringLiteral("Aveiro"),
+        QStringLiteral("Faro"),       QStringLiteral("Viseu"),   QStringLiteral("Leiria"),
+        QStringLiteral("Évora"),      QStringLiteral("Setúbal"), QStringLiteral("Guimarães"),
+        QStringLiteral("Matosinhos"), QStringLiteral("Almada"),  QStringLiteral("Óbidos"),
     };
     return names;
 }
@@ -103,36 +105,59 @@ QStringList DemoNames::points(int installation, int count)
 const QList<DemoNames::State> &DemoNames::states()
 {
     static const QList<State> list{
-        {QStringLiteral("Porta aberta"), QStringLiteral("piquete"), true,
+        {QStringLiteral("Porta aberta"),
+         QStringLiteral("piquete"),
+         true,
          {QStringLiteral("Porta encontrada aberta, fechada pelo vigilante"),
           QStringLiteral("Porta de emergência entreaberta")}},
-        {QStringLiteral("Luz fundida"), QStringLiteral("manutencao"), true,
+        {QStringLiteral("Luz fundida"),
+         QStringLiteral("manutencao"),
+         true,
          {QStringLiteral("Lâmpada fundida, comunicado à manutenção"),
           QStringLiteral("Iluminação exterior apagada")}},
-        {QStringLiteral("Intrusão detetada"), QStringLiteral("central.alarmes"), true,
+        {QStringLiteral("Intrusão detetada"),
+         QStringLiteral("central.alarmes"),
+         true,
          {QStringLiteral("Sinais de arrombamento, PSP chamada ao local"),
           QStringLiteral("Vedação cortada, área verificada")}},
-        {QStringLiteral("Vidro partido"), QStringLiteral("manutencao"), true,
+        {QStringLiteral("Vidro partido"),
+         QStringLiteral("manutencao"),
+         true,
          {QStringLiteral("Vidro da janela partido, sem sinais de entrada")}},
-        {QStringLiteral("Alarme disparado"), QStringLiteral("central.alarmes"), true,
+        {QStringLiteral("Alarme disparado"),
+         QStringLiteral("central.alarmes"),
+         true,
          {QStringLiteral("Alarme disparou sem causa aparente"),
           QStringLiteral("Alarme rearmado após verificação")}},
-        {QStringLiteral("Fuga de água"), QStringLiteral("manutencao"), true,
+        {QStringLiteral("Fuga de água"),
+         QStringLiteral("manutencao"),
+         true,
          {QStringLiteral("Fuga de água no teto, balde colocado"),
           QStringLiteral("Torneira a pingar, válvula fechada")}},
-        {QStringLiteral("Cheiro a queimado"), QStringLiteral("piquete"), true,
+        {QStringLiteral("Cheiro a queimado"),
+         QStringLiteral("piquete"),
+         true,
          {QStringLiteral("Cheiro a queimado junto ao quadro, sem fumo")}},
-        {QStringLiteral("Extintor em falta"), QStringLiteral("seguranca"), false,
-         {QStringLiteral("Extintor retirado do suporte"),
-          QStringLiteral("Extintor com selo violado")}},
-        {QStringLiteral("Portão danificado"), QStringLiteral("manutencao"), true,
+        {QStringLiteral("Extintor em falta"),
+         QStringLiteral("seguranca"),
+         false,
+         {QStringLiteral("Extintor retirado do suporte"), QStringLiteral("Extintor com selo violado")}},
+        {QStringLiteral("Portão danificado"),
+         QStringLiteral("manutencao"),
+         true,
          {QStringLiteral("Portão não fecha, motor avariado")}},
-        {QStringLiteral("Pessoa suspeita"), QStringLiteral("central.alarmes"), true,
+        {QStringLiteral("Pessoa suspeita"),
+         QStringLiteral("central.alarmes"),
+         true,
          {QStringLiteral("Indivíduo a rondar o parque, afastou-se"),
           QStringLiteral("Pessoa sem identificação, acompanhada à saída")}},
-        {QStringLiteral("Viatura suspeita"), QStringLiteral("central.alarmes"), false,
+        {QStringLiteral("Viatura suspeita"),
+         QStringLiteral("central.alarmes"),
+         false,
          {QStringLiteral("Viatura estacionada há horas junto ao portão")}},
-        {QStringLiteral("Câmara avariada"), QStringLiteral("seguranca"), true,
+        {QStringLiteral("Câmara avariada"),
+         QStringLiteral("seguranca"),
+         true,
          {QStringLiteral("Câmara de vigilância sem imagem"),
           QStringLiteral("Câmara desalinhada, não cobre a entrada")}},
     };

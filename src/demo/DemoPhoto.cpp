@@ -7,7 +7,8 @@
 #include <QRadialGradient>
 #include <QRandomGenerator>
 
-namespace {
+namespace
+{
 
 constexpr int Width = 480;
 constexpr int Height = 360;
@@ -77,7 +78,8 @@ QImage DemoPhoto::draw(const QDateTime &moment, QRandomGenerator &random) const
         const int w = 60 + random.bounded(120);
         const int h = 80 + random.bounded(150);
         const QRect r(random.bounded(Width - w), int(Height * 0.65) - h + random.bounded(20), w, h);
-        p.setBrush(QColor::fromHsv(random.bounded(360), 40 + random.bounded(120), light / 2 + random.bounded(80)));
+        p.setBrush(
+            QColor::fromHsv(random.bounded(360), 40 + random.bounded(120), light / 2 + random.bounded(80)));
         p.drawRect(r);
         p.drawLine(r.center().x(), r.top(), r.center().x(), r.bottom());
     }
@@ -112,8 +114,12 @@ void DemoPhoto::drawDigits(QPainter &p, const QString &text, int x, int y, int h
     const int half = height / 2;
     // Segment rectangles a-g relative to the digit's corner.
     const QRect seg[7] = {
-        QRect(t, 0, w - 2 * t, t),         QRect(w - t, t, t, half - t), QRect(w - t, half, t, half - t),
-        QRect(t, height - t, w - 2 * t, t), QRect(0, half, t, half - t),  QRect(0, t, t, half - t),
+        QRect(t, 0, w - 2 * t, t),
+        QRect(w - t, t, t, half - t),
+        QRect(w - t, half, t, half - t),
+        QRect(t, height - t, w - 2 * t, t),
+        QRect(0, half, t, half - t),
+        QRect(0, t, t, half - t),
         QRect(t, half - t / 2, w - 2 * t, t),
     };
     for (const QChar c : text) {

@@ -2,8 +2,8 @@
 
 #include "core/db/Connection.h"
 #include "core/db/DbError.h"
-#include "demo/DemoData.h"
 #include "core/db/SchemaBuilder.h"
+#include "demo/DemoData.h"
 
 #include <QDir>
 #include <QFile>

@@ -11,12 +11,14 @@
 #include <QSqlQuery>
 #include <QTest>
 
-namespace {
+namespace
+{
 
 QMap<QString, QString> pgSettings()
 {
     QMap<QString, QString> out;
-    for (const QString &pair : qEnvironmentVariable("RONDAS_TEST_PG").split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+    for (const QString &pair :
+         qEnvironmentVariable("RONDAS_TEST_PG").split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
         const int eq = pair.indexOf(QLatin1Char('='));
         if (eq > 0)
             out.insert(pair.left(eq), pair.mid(eq + 1));
@@ -35,7 +37,8 @@ void createSchema(const ConnectionParams &params)
 
 void runPgCtl(const QString &action)
 {
-    const QString command = qEnvironmentVariable("RONDAS_TEST_PG_CTL") + QStringLiteral(" -m fast -w ") + action;
+    const QString command =
+        qEnvironmentVariable("RONDAS_TEST_PG_CTL") + QStringLiteral(" -m fast -w ") + action;
     QProcess p;
     p.start(QStringLiteral("sh"), {QStringLiteral("-c"), command});
     if (!p.waitForFinished(60000) || p.exitCode() != 0)
@@ -52,7 +55,8 @@ bool TestBackends::postgresAvailable()
 TestBackend TestBackends::freshSqlite(const QString &tag)
 {
     static int counter = 0;
-    const QString dir = QDir::temp().filePath(QStringLiteral("rondas-tests-%1").arg(QCoreApplication::applicationPid()));
+    const QString dir =
+        QDir::temp().filePath(QStringLiteral("rondas-tests-%1").arg(QCoreApplication::applicationPid()));
     QDir().mkpath(dir);
     TestBackend b{QStringLiteral("sqlite"), {}};
     b.params.driver = QStringLiteral("QSQLITE");
@@ -73,7 +77,10 @@ TestBackend TestBackends::freshPostgres(const QString &tag)
     b.params.login = pg.value(QStringLiteral("user"), QStringLiteral("postgres"));
     b.params.password = QString();
     b.params.timeoutSeconds = 10;
-    b.params.database = QStringLiteral("rondas_%1_%2_%3").arg(tag.toLower()).arg(QCoreApplication::applicationPid()).arg(++counter);
+    b.params.database = QStringLiteral("rondas_%1_%2_%3")
+                            .arg(tag.toLower())
+                            .arg(QCoreApplication::applicationPid())
+                            .arg(++counter);
     {
         QSqlDatabase admin = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), QStringLiteral("pg-admin"));
         admin.setHostName(b.params.server);

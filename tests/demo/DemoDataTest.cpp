@@ -1,12 +1,12 @@
 // The demo data, generated on every backend, holds what the program relies on.
+#include "demo/DemoData.h"
 #include "TestBackends.h"
 #include "core/db/Connection.h"
 #include "core/db/DbError.h"
-#include "demo/DemoData.h"
-#include "demo/DemoPhoto.h"
-#include "demo/EmbeddedDatabase.h"
 #include "core/db/SqlRunner.h"
 #include "core/util/Clock.h"
+#include "demo/DemoPhoto.h"
+#include "demo/EmbeddedDatabase.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -17,7 +17,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-namespace {
+namespace
+{
 
 const QDateTime Now(QDate(2024, 3, 15), QTime(10, 30));
 
@@ -69,7 +70,10 @@ private:
         return out;
     }
 
-    int count(const QString &sql, const QVariantMap &params = {}) { return rows(sql, params).value(0).value(0).toInt(); }
+    int count(const QString &sql, const QVariantMap &params = {})
+    {
+        return rows(sql, params).value(0).value(0).toInt();
+    }
 
 private slots:
     void initTestCase_data()
@@ -90,12 +94,14 @@ private slots:
         // Group 1 is the main one; exactly one installation belongs to no group.
         QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM GrpInst WHERE ApGrp = 1")), 3);
         QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM Instalacao i WHERE NOT EXISTS "
-                                      "(SELECT 1 FROM GrpInst g WHERE g.ApInst = i.IdRegInst)")), 1);
+                                      "(SELECT 1 FROM GrpInst g WHERE g.ApInst = i.IdRegInst)")),
+                 1);
         // Per installation: 30 states, of which 12 active and named, each with a warning address.
-        const QList<QVariantList> states = rows(QStringLiteral(
-            "SELECT ApIdInstalacao, COUNT(*), SUM(Activo), "
-            "SUM(CASE WHEN Activo = 1 AND Avisos <> 'Reserva' AND EmailDeAviso LIKE '%_@_%' THEN 1 ELSE 0 END) "
-            "FROM RondasEstado GROUP BY ApIdInstalacao"));
+        const QList<QVariantList> states =
+            rows(QStringLiteral("SELECT ApIdInstalacao, COUNT(*), SUM(Activo), "
+                                "SUM(CASE WHEN Activo = 1 AND Avisos <> 'Reserva' AND EmailDeAviso LIKE "
+                                "'%_@_%' THEN 1 ELSE 0 END) "
+                                "FROM RondasEstado GROUP BY ApIdInstalacao"));
         QCOMPARE(states.size(), 5);
         for (const QVariantList &s : states) {
             QCOMPARE(s.at(1).toInt(), 30);
@@ -105,11 +111,13 @@ private slots:
         // Some points switched off, and rounds made only of their own installation's active points.
         QVERIFY(count(QStringLiteral("SELECT COUNT(*) FROM RondasPonto WHERE Activo = 0")) > 0);
         QVERIFY(count(QStringLiteral("SELECT COUNT(*) FROM RondaPntValid")) > 0);
-        QCOMPARE(count(QStringLiteral(
-                     "SELECT COUNT(*) FROM RondaPntValid v WHERE NOT EXISTS (SELECT 1 FROM RondasPonto p, RondaNome n "
-                     "WHERE p.IdReRdPnt = v.ApPntRonda AND p.Activo = 1 AND p.ApIdInstalacao = v.ApIdInstalacao "
-                     "AND n.IdRegRdNome = v.ApNomeId AND n.ApIdInstalacao = v.ApIdInstalacao)")),
-                 0);
+        QCOMPARE(
+            count(QStringLiteral(
+                "SELECT COUNT(*) FROM RondaPntValid v WHERE NOT EXISTS (SELECT 1 FROM RondasPonto p, "
+                "RondaNome n "
+                "WHERE p.IdReRdPnt = v.ApPntRonda AND p.Activo = 1 AND p.ApIdInstalacao = v.ApIdInstalacao "
+                "AND n.IdRegRdNome = v.ApNomeId AND n.ApIdInstalacao = v.ApIdInstalacao)")),
+            0);
     }
 
     void usersAndProfiles()
@@ -135,17 +143,19 @@ private slots:
         Connection &c = filled();
         // Midnight's two edges, read back to the millisecond.
         const QDate yesterday = Now.date().addDays(-1);
-        for (const QDateTime &edge : {QDateTime(yesterday, QTime(23, 59, 59, 500)), QDateTime(Now.date(), QTime(0, 0))}) {
-            const QList<QVariantList> found = rows(
-                QStringLiteral("SELECT DataPontoLido FROM RondasHistorial WHERE DataPontoLido = :PAR_D"),
-                {{QStringLiteral("PAR_D"), edge}});
+        for (const QDateTime &edge :
+             {QDateTime(yesterday, QTime(23, 59, 59, 500)), QDateTime(Now.date(), QTime(0, 0))}) {
+            const QList<QVariantList> found =
+                rows(QStringLiteral("SELECT DataPontoLido FROM RondasHistorial WHERE DataPontoLido = :PAR_D"),
+                     {{QStringLiteral("PAR_D"), edge}});
             QCOMPARE(found.size(), 1);
             QCOMPARE(c.dialect().fromDatabase(found.at(0).at(0), ColumnType::DateTime).toDateTime(), edge);
         }
         // Within the days asked for, none after now.
-        const QVariantList span = rows(QStringLiteral("SELECT MIN(DataPontoLido), MAX(DataPontoLido), COUNT(*), "
-                                                      "SUM(CASE WHEN CodigoErro > 0 THEN 1 ELSE 0 END) FROM RondasHistorial"))
-                                      .at(0);
+        const QVariantList span =
+            rows(QStringLiteral("SELECT MIN(DataPontoLido), MAX(DataPontoLido), COUNT(*), "
+                                "SUM(CASE WHEN CodigoErro > 0 THEN 1 ELSE 0 END) FROM RondasHistorial"))
+                .at(0);
         QVERIFY(c.dialect().fromDatabase(span.at(0), ColumnType::DateTime).toDateTime() >=
                 QDateTime(Now.date().addDays(-4), QTime(0, 0)));
         QVERIFY(c.dialect().fromDatabase(span.at(1), ColumnType::DateTime).toDateTime() <= Now);
@@ -154,14 +164,16 @@ private slots:
         QVERIFY2(total > 500, qPrintable(QString::number(total)));
         const double problems = span.at(3).toDouble() / total;
         QVERIFY2(problems > 0.06 && problems < 0.14, qPrintable(QString::number(problems)));
-        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM RondasHistorial h WHERE h.CodigoErro > 0 AND NOT EXISTS "
-                                      "(SELECT 1 FROM RondasEstado e WHERE e.IdRegRdEst = h.CodigoErro "
-                                      "AND e.ApIdInstalacao = h.ApIdInstalacao AND e.Activo = 1)")),
+        QCOMPARE(count(QStringLiteral(
+                     "SELECT COUNT(*) FROM RondasHistorial h WHERE h.CodigoErro > 0 AND NOT EXISTS "
+                     "(SELECT 1 FROM RondasEstado e WHERE e.IdRegRdEst = h.CodigoErro "
+                     "AND e.ApIdInstalacao = h.ApIdInstalacao AND e.Activo = 1)")),
                  0);
         // Every reading is of a point that belongs to the round it was read in.
-        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM RondasHistorial h WHERE NOT EXISTS "
-                                      "(SELECT 1 FROM RondaPntValid v WHERE v.ApNomeId = h.ApRondaNome "
-                                      "AND v.ApPntRonda = h.IdRondaPonto AND v.ApIdInstalacao = h.ApIdInstalacao)")),
+        QCOMPARE(count(QStringLiteral(
+                     "SELECT COUNT(*) FROM RondasHistorial h WHERE NOT EXISTS "
+                     "(SELECT 1 FROM RondaPntValid v WHERE v.ApNomeId = h.ApRondaNome "
+                     "AND v.ApPntRonda = h.IdRondaPonto AND v.ApIdInstalacao = h.ApIdInstalacao)")),
                  0);
     }
 
@@ -203,7 +215,8 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("sub/RondasDemoGen.sqlite"));
         EmbeddedDatabase::ensure(path);
-        QCOMPARE(QDir(dir.filePath(QStringLiteral("sub"))).entryList(QDir::Files), QStringList{QStringLiteral("RondasDemoGen.sqlite")});
+        QCOMPARE(QDir(dir.filePath(QStringLiteral("sub"))).entryList(QDir::Files),
+                 QStringList{QStringLiteral("RondasDemoGen.sqlite")});
 
         Connection c;
         c.setParams(ConnectionParams::sqliteFile(path));

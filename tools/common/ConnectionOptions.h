@@ -10,7 +10,8 @@
 #include <cstdio>
 #include <cstdlib>
 
-namespace ConnectionOptions {
+namespace ConnectionOptions
+{
 
 [[noreturn]] inline void die(const QString &message)
 {
@@ -23,9 +24,12 @@ inline void add(QCommandLineParser &parser, const QString &drivers)
     const ConnectionParams conn;
     parser.addOptions({
         {QStringLiteral("driver"), drivers, QStringLiteral("driver"), QStringLiteral("QSQLITE")},
-        {QStringLiteral("server"), QStringLiteral("Database server host."), QStringLiteral("host"), conn.server},
-        {QStringLiteral("port"), QStringLiteral("Server port."), QStringLiteral("port"), QString::number(conn.port)},
-        {QStringLiteral("database"), QStringLiteral("Database name; for QSQLITE the file."), QStringLiteral("name")},
+        {QStringLiteral("server"), QStringLiteral("Database server host."), QStringLiteral("host"),
+         conn.server},
+        {QStringLiteral("port"), QStringLiteral("Server port."), QStringLiteral("port"),
+         QString::number(conn.port)},
+        {QStringLiteral("database"), QStringLiteral("Database name; for QSQLITE the file."),
+         QStringLiteral("name")},
         {QStringLiteral("login"), QStringLiteral("Login name."), QStringLiteral("login"), conn.login},
         {QStringLiteral("password"), QStringLiteral("Password (never printed)."), QStringLiteral("password")},
     });
@@ -61,7 +65,10 @@ inline QString describe(const ConnectionParams &params)
 {
     if (params.driver == QLatin1String("QSQLITE"))
         return params.driver + QLatin1Char(' ') + QFileInfo(params.database).absoluteFilePath();
-    return QStringLiteral("%1 %2@%3:%4/%5").arg(params.driver, params.login, params.server).arg(params.port).arg(params.database);
+    return QStringLiteral("%1 %2@%3:%4/%5")
+        .arg(params.driver, params.login, params.server)
+        .arg(params.port)
+        .arg(params.database);
 }
 
 } // namespace ConnectionOptions

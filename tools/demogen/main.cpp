@@ -3,15 +3,16 @@
 #include "../common/ConnectionOptions.h"
 #include "core/db/Connection.h"
 #include "core/db/DbError.h"
-#include "demo/DemoData.h"
 #include "core/db/SchemaBuilder.h"
+#include "demo/DemoData.h"
 
 #include <QCommandLineParser>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <cstdio>
 
-namespace {
+namespace
+{
 
 using ConnectionOptions::die;
 
@@ -48,21 +49,31 @@ int main(int argc, char **argv)
     ConnectionOptions::add(parser, QStringLiteral("QSQLITE, QPSQL or QODBC (SQL Server through FreeTDS)."));
     parser.addOptions({
         {QStringLiteral("create"), QStringLiteral("Create the tables first (SQLite and PostgreSQL).")},
-        {QStringLiteral("installations"), QStringLiteral("Installations in all; the last belongs to no group. Default: %1.").arg(defaults.installations),
+        {QStringLiteral("installations"),
+         QStringLiteral("Installations in all; the last belongs to no group. Default: %1.")
+             .arg(defaults.installations),
          QStringLiteral("n"), QString::number(defaults.installations)},
-        {QStringLiteral("days"), QStringLiteral("Days of readings, up to today. Default: %1.").arg(defaults.days), QStringLiteral("n"),
-         QString::number(defaults.days)},
-        {QStringLiteral("readings-per-day"), QStringLiteral("Readings per installation and day. Default: %1.").arg(defaults.readingsPerDay),
+        {QStringLiteral("days"),
+         QStringLiteral("Days of readings, up to today. Default: %1.").arg(defaults.days),
+         QStringLiteral("n"), QString::number(defaults.days)},
+        {QStringLiteral("readings-per-day"),
+         QStringLiteral("Readings per installation and day. Default: %1.").arg(defaults.readingsPerDay),
          QStringLiteral("n"), QString::number(defaults.readingsPerDay)},
-        {QStringLiteral("total"), QStringLiteral("About this many readings in all (instead of --readings-per-day)."),
+        {QStringLiteral("total"),
+         QStringLiteral("About this many readings in all (instead of --readings-per-day)."),
          QStringLiteral("n")},
-        {QStringLiteral("photo-share"), QStringLiteral("Share of readings with a photo, 0 to 1. Default: %1.").arg(defaults.photoShare),
+        {QStringLiteral("photo-share"),
+         QStringLiteral("Share of readings with a photo, 0 to 1. Default: %1.").arg(defaults.photoShare),
          QStringLiteral("share"), QString::number(defaults.photoShare)},
-        {QStringLiteral("problem-share"), QStringLiteral("Share of readings reporting a problem, 0 to 1. Default: %1.").arg(defaults.problemShare),
+        {QStringLiteral("problem-share"),
+         QStringLiteral("Share of readings reporting a problem, 0 to 1. Default: %1.")
+             .arg(defaults.problemShare),
          QStringLiteral("share"), QString::number(defaults.problemShare)},
-        {QStringLiteral("batch"), QStringLiteral("Readings per transaction. Default: %1.").arg(defaults.batchSize), QStringLiteral("n"),
-         QString::number(defaults.batchSize)},
-        {QStringLiteral("seed"), QStringLiteral("Seed of the random choices. Default: %1.").arg(defaults.seed), QStringLiteral("n"),
+        {QStringLiteral("batch"),
+         QStringLiteral("Readings per transaction. Default: %1.").arg(defaults.batchSize),
+         QStringLiteral("n"), QString::number(defaults.batchSize)},
+        {QStringLiteral("seed"),
+         QStringLiteral("Seed of the random choices. Default: %1.").arg(defaults.seed), QStringLiteral("n"),
          QString::number(defaults.seed)},
     });
     parser.process(app);
@@ -102,7 +113,8 @@ int main(int argc, char **argv)
         });
         const DemoData::Summary s = data.generate();
         connection.close();
-        std::fprintf(stderr, "\n%d groups, %d installations, %d users, %lld readings, %lld photos in %.1f s\n",
+        std::fprintf(stderr,
+                     "\n%d groups, %d installations, %d users, %lld readings, %lld photos in %.1f s\n",
                      s.groups, s.installations, s.users, s.readings, s.photos, timer.elapsed() / 1000.0);
     } catch (const DbError &e) {
         die(e.message());

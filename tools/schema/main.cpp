@@ -26,14 +26,16 @@ int main(int argc, char **argv)
         "  rondas-schema --driver QSQLITE --database rondas.sqlite\n"
         "  rondas-schema --driver QPSQL --server 127.0.0.1 --port 5432 --database rondas --login postgres"));
     parser.addHelpOption();
-    parser.addOptions({{QStringLiteral("print"), QStringLiteral("Print the DDL for QODBC, QPSQL or QSQLITE and stop."),
-                        QStringLiteral("driver")}});
+    parser.addOptions(
+        {{QStringLiteral("print"), QStringLiteral("Print the DDL for QODBC, QPSQL or QSQLITE and stop."),
+          QStringLiteral("driver")}});
     ConnectionOptions::add(parser, QStringLiteral("QSQLITE or QPSQL (for SQL Server, print the DDL)."));
     parser.process(app);
 
     if (parser.isSet(QStringLiteral("print"))) {
         const QString driver = ConnectionOptions::checkedDriver(
-            parser.value(QStringLiteral("print")), {QStringLiteral("QODBC"), QStringLiteral("QPSQL"), QStringLiteral("QSQLITE")});
+            parser.value(QStringLiteral("print")),
+            {QStringLiteral("QODBC"), QStringLiteral("QPSQL"), QStringLiteral("QSQLITE")});
         std::printf("-- Rondas database schema for %s, as printed by: rondas-schema --print %s\n\n",
                     qPrintable(driver), qPrintable(driver));
         for (const QString &statement : SchemaBuilder::statements(*Dialect::forDriver(driver)))
@@ -42,7 +44,8 @@ int main(int argc, char **argv)
     }
 
     // SQL Server's tables come from the reviewed script src/core/db/sqlserver/schema.sql.
-    const ConnectionParams params = ConnectionOptions::read(parser, {QStringLiteral("QSQLITE"), QStringLiteral("QPSQL")});
+    const ConnectionParams params =
+        ConnectionOptions::read(parser, {QStringLiteral("QSQLITE"), QStringLiteral("QPSQL")});
     try {
         Connection connection;
         connection.setParams(params);

@@ -5,7 +5,8 @@
 
 #include <QSqlError>
 
-BatchInsert::BatchInsert(Connection &connection, const QString &table, const QStringList &columns, bool returnKey)
+BatchInsert::BatchInsert(Connection &connection, const QString &table, const QStringList &columns,
+                         bool returnKey)
     : m_connection(connection), m_columns(int(columns.size())), m_returnKey(returnKey)
 {
     connection.ensureOpen();
@@ -32,7 +33,8 @@ BatchInsert::BatchInsert(Connection &connection, const QString &table, const QSt
 QVariant BatchInsert::add(const QVariantList &values)
 {
     if (values.size() != m_columns)
-        m_connection.fail(QStringLiteral("Número de valores errado: %1 em vez de %2.").arg(values.size()).arg(m_columns));
+        m_connection.fail(
+            QStringLiteral("Número de valores errado: %1 em vez de %2.").arg(values.size()).arg(m_columns));
     for (int i = 0; i < m_columns; ++i)
         m_query.bindValue(i, m_connection.dialect().toDatabase(values.at(i)));
     if (!m_query.exec())

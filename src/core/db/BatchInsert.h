@@ -13,7 +13,8 @@ class BatchInsert
 {
 public:
     // With returnKey, each add() returns the key the database assigned to the row.
-    BatchInsert(Connection &connection, const QString &table, const QStringList &columns, bool returnKey = false);
+    BatchInsert(Connection &connection, const QString &table, const QStringList &columns,
+                bool returnKey = false);
 
     // Values in the order of the columns; a null QVariant of the column's type is NULL.
     QVariant add(const QVariantList &values);

@@ -5,7 +5,8 @@
 #include <QAtomicInt>
 #include <QSqlError>
 
-namespace {
+namespace
+{
 
 QString errorText(const QSqlError &error)
 {

@@ -22,7 +22,8 @@ bool Dialect::breaksConnection(const QSqlDatabase &db, const QSqlError &error) c
     return error.type() == QSqlError::ConnectionError || !db.isOpen();
 }
 
-QString Dialect::insertReturningKey(const QString &table, const QStringList &columns, const QString &key) const
+QString Dialect::insertReturningKey(const QString &table, const QStringList &columns,
+                                    const QString &key) const
 {
     return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3) RETURNING %4")
         .arg(table, columns.join(QStringLiteral(", ")), placeholders(columns), key);

@@ -4,7 +4,8 @@
 
 #include <QSqlDatabase>
 
-namespace {
+namespace
+{
 
 // A value holding ';' or braces must travel in braces, with closing braces doubled.
 QString odbcValue(const QString &value)
@@ -64,7 +65,8 @@ QString OdbcDialect::columnDefinition(const SchemaColumn &column) const
     return {};
 }
 
-QString OdbcDialect::insertReturningKey(const QString &table, const QStringList &columns, const QString &key) const
+QString OdbcDialect::insertReturningKey(const QString &table, const QStringList &columns,
+                                        const QString &key) const
 {
     return QStringLiteral("INSERT INTO %1 (%2) OUTPUT INSERTED.%4 VALUES (%3)")
         .arg(table, columns.join(QStringLiteral(", ")), placeholders(columns), key);

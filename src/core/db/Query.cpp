@@ -182,7 +182,8 @@ QVariant Query::readDeferred(int row, int field) const
             keyField = i;
     if (keyField < 0)
         return {};
-    const QString sql = QStringLiteral("Select %1 from %2 Where %3 = :PAR_KEY").arg(f.column, f.table, table->keyColumn());
+    const QString sql =
+        QStringLiteral("Select %1 from %2 Where %3 = :PAR_KEY").arg(f.column, f.table, table->keyColumn());
     QSqlQuery q = SqlRunner::run(*m_connection, sql, {{QStringLiteral("PAR_KEY"), m_rows[row][keyField]}});
     m_deferredValue = q.next() ? q.value(0) : QVariant();
     m_deferredRow = row;

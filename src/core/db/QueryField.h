@@ -6,7 +6,7 @@
 
 // One column of a query's rows.
 struct QueryField {
-    QString name;          // the name callers use; the second of two equal names gets "_1"
+    QString name; // the name callers use; the second of two equal names gets "_1"
     ColumnType type = ColumnType::Text;
     QString table;         // the table it comes from, when known
     QString column;        // its name in that table

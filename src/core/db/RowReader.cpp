@@ -9,7 +9,8 @@
 #include <QSqlField>
 #include <QSqlRecord>
 
-QueryField RowReader::fieldOfRecord(const QSqlField &field, const QString &firstTable, const QList<QueryField> &taken)
+QueryField RowReader::fieldOfRecord(const QSqlField &field, const QString &firstTable,
+                                    const QList<QueryField> &taken)
 {
     QueryField f;
     const SchemaColumn *known = Schema::findColumn(field.name());

@@ -24,5 +24,6 @@ public:
                        const QStringList &calculated);
 
 private:
-    static QueryField fieldOfRecord(const QSqlField &field, const QString &firstTable, const QList<QueryField> &taken);
+    static QueryField fieldOfRecord(const QSqlField &field, const QString &firstTable,
+                                    const QList<QueryField> &taken);
 };

@@ -32,13 +32,15 @@ QVariant RowWriter::insert(const QVector<QVariant> &values, const QVector<bool> 
     }
     const QString key = m_table->keyColumn();
     if (key.isEmpty()) {
-        SqlRunner::run(m_connection, QStringLiteral("INSERT INTO %1 (%2) VALUES (:%3)")
-                                         .arg(m_table->name, columns.join(QStringLiteral(", ")),
-                                              columns.join(QStringLiteral(", :"))),
-                       params);
+        SqlRunner::run(
+            m_connection,
+            QStringLiteral("INSERT INTO %1 (%2) VALUES (:%3)")
+                .arg(m_table->name, columns.join(QStringLiteral(", ")), columns.join(QStringLiteral(", :"))),
+            params);
         return {};
     }
-    QSqlQuery q = SqlRunner::run(m_connection, m_connection.dialect().insertReturningKey(m_table->name, columns, key), params);
+    QSqlQuery q = SqlRunner::run(
+        m_connection, m_connection.dialect().insertReturningKey(m_table->name, columns, key), params);
     if (!q.next())
         m_connection.fail(QStringLiteral("A base de dados não devolveu a chave do novo registo."));
     return q.value(0).toInt();
@@ -63,7 +65,8 @@ QString RowWriter::whereRow(const QVector<QVariant> &original, QVariantMap &para
     return terms.join(QStringLiteral(" AND "));
 }
 
-void RowWriter::update(const QVector<QVariant> &original, const QVector<QVariant> &values, const QVector<bool> &changed)
+void RowWriter::update(const QVector<QVariant> &original, const QVector<QVariant> &values,
+                       const QVector<bool> &changed)
 {
     QStringList sets;
     QVariantMap params;
@@ -76,8 +79,9 @@ void RowWriter::update(const QVector<QVariant> &original, const QVector<QVariant
     if (sets.isEmpty())
         return;
     const QString where = whereRow(original, params);
-    SqlRunner::run(m_connection, QStringLiteral("UPDATE %1 SET %2 WHERE %3")
-                                     .arg(m_table->name, sets.join(QStringLiteral(", ")), where),
+    SqlRunner::run(m_connection,
+                   QStringLiteral("UPDATE %1 SET %2 WHERE %3")
+                       .arg(m_table->name, sets.join(QStringLiteral(", ")), where),
                    params);
 }
 

@@ -17,7 +17,8 @@ public:
 
     // Returns the key the database assigned (null for a table without key).
     QVariant insert(const QVector<QVariant> &values, const QVector<bool> &changed);
-    void update(const QVector<QVariant> &original, const QVector<QVariant> &values, const QVector<bool> &changed);
+    void update(const QVector<QVariant> &original, const QVector<QVariant> &values,
+                const QVector<bool> &changed);
     void remove(const QVector<QVariant> &original);
 
     int keyField() const { return m_keyField; }

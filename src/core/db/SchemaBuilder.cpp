@@ -13,7 +13,8 @@ QStringList SchemaBuilder::statements(const Dialect &dialect)
             columns << QStringLiteral("    %1 %2").arg(c.name, dialect.columnDefinition(c));
         out << QStringLiteral("CREATE TABLE %1 (\n%2\n)").arg(t.name, columns.join(QStringLiteral(",\n")));
         for (const SchemaIndex &ix : t.indexes)
-            out << QStringLiteral("CREATE INDEX %1 ON %2 (%3)").arg(ix.name, t.name, ix.columns.join(QStringLiteral(", ")));
+            out << QStringLiteral("CREATE INDEX %1 ON %2 (%3)")
+                       .arg(ix.name, t.name, ix.columns.join(QStringLiteral(", ")));
     }
     return out;
 }

@@ -4,13 +4,15 @@
 
 #include <QRegularExpression>
 
-namespace {
+namespace
+{
 
 const QRegularExpression &selectStar()
 {
     static const QRegularExpression re(
-        QStringLiteral("^\\s*select\\s+(top\\s+\\d+\\s+)?\\*\\s+from\\s+([A-Za-z_]\\w*(?:\\s*,\\s*[A-Za-z_]\\w*)*)"
-                       "(\\s+(?:where|order|group)\\b.*|\\s*)$"),
+        QStringLiteral(
+            "^\\s*select\\s+(top\\s+\\d+\\s+)?\\*\\s+from\\s+([A-Za-z_]\\w*(?:\\s*,\\s*[A-Za-z_]\\w*)*)"
+            "(\\s+(?:where|order|group)\\b.*|\\s*)$"),
         QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
     return re;
 }
@@ -52,10 +54,11 @@ SelectExpander::Result SelectExpander::expand(const QString &sql)
     for (const SchemaTable *t : tables) {
         for (const SchemaColumn &c : t->columns) {
             QueryField f{uniqueName(c.name, result.fields), c.type, t->name, c.name,
-                         c.type == ColumnType::Binary, false};
+                         c.type == ColumnType::Binary,      false};
             if (!f.deferred)
-                select << (f.name == c.name ? t->name + QLatin1Char('.') + c.name
-                                            : t->name + QLatin1Char('.') + c.name + QStringLiteral(" AS ") + f.name);
+                select << (f.name == c.name
+                               ? t->name + QLatin1Char('.') + c.name
+                               : t->name + QLatin1Char('.') + c.name + QStringLiteral(" AS ") + f.name);
             result.fields << f;
         }
     }

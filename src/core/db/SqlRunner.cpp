@@ -18,7 +18,8 @@ QStringList SqlRunner::placeholderNames(const QString &sql)
     return names;
 }
 
-QSqlQuery SqlRunner::run(Connection &connection, const QString &sql, const QVariantMap &params, bool forwardOnly)
+QSqlQuery SqlRunner::run(Connection &connection, const QString &sql, const QVariantMap &params,
+                         bool forwardOnly)
 {
     connection.ensureOpen();
     const QString text = connection.dialect().translate(sql);

@@ -8,7 +8,8 @@
 #include <QSqlQuery>
 #include <sqlite3.h>
 
-namespace {
+namespace
+{
 
 void unicodeUpper(sqlite3_context *ctx, int argc, sqlite3_value **argv)
 {

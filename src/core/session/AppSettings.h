@@ -13,7 +13,7 @@ struct AppSettings {
     ConnectionParams connection;
     bool embedded = true;
     ScopeKind scopeKind = ScopeKind::Group;
-    int scopeId = 1; // the demo database's group
+    int scopeId = 1;            // the demo database's group
     QString spreadsheetProgram; // empty: the desktop's opener for the file
     QString mailComposer;       // empty: the desktop's mail client
     QString iniFile;

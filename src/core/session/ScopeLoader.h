@@ -9,11 +9,11 @@ class Query;
 // The workstation's scope as the database holds it: one installation, or a group with its
 // installations sorted by upper-case name.
 struct InstallationScope {
-    bool found = false;     // the installation or the group exists
-    QString groupName;      // group scope only
-    QStringList names;      // the list's items, in order
-    QVector<int> ids;       // ids[k] belongs to names[k]
-    int total = 0;          // installations that the scope query returned
+    bool found = false; // the installation or the group exists
+    QString groupName;  // group scope only
+    QStringList names;  // the list's items, in order
+    QVector<int> ids;   // ids[k] belongs to names[k]
+    int total = 0;      // installations that the scope query returned
 };
 
 // Reads a scope through the main window's query.

@@ -1,6 +1,7 @@
 #include "core/util/Clock.h"
 
-namespace {
+namespace
+{
 QDateTime &fixedMoment()
 {
     static QDateTime moment;

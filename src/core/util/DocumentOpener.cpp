@@ -5,7 +5,8 @@
 #include <QProcess>
 #include <QStandardPaths>
 
-namespace {
+namespace
+{
 
 constexpr int OutOfResources = 0, FileNotFound = 2, PathNotFound = 3, AccessDenied = 5;
 
@@ -26,20 +27,35 @@ QString DocumentOpener::parameterText(const QString &fileName, const QString &pa
 QString DocumentOpener::messageFor(int code)
 {
     switch (code) {
-    case 0: return QStringLiteral("Recursos do sistema operativo superados");
-    case 2: return QStringLiteral("Ficheiro não existe");
-    case 3: return QStringLiteral("O caminho não existe.");
-    case 5: return QStringLiteral("O sistema operativo não deixa aceder ao ficheiro");
-    case 8: return QStringLiteral("Falha! Não existe memória para completar a operação");
-    case 11: return QStringLiteral("O ficheiro .EXE é inválido (non-Win32 .EXE or error ");
-    case 26: return QStringLiteral("Violação de \"sharing\"");
-    case 27: return QStringLiteral("A associação entre o ficheiro e a aplicação está incompleta ou é inválida");
-    case 28: return QStringLiteral("A transação DDE deu tempo excedido");
-    case 29: return QStringLiteral("Transação DDE falhou.");
-    case 30: return QStringLiteral("A transação DDE não pode ser completada pois está outra a ser processada");
-    case 31: return QStringLiteral("Não existe nenhuma aplicação/associação para abrir o ficheiro com a extensão dada");
-    case 32: return QStringLiteral("A dynamic-link library não foi encontrada");
-    default: return QString();
+    case 0:
+        return QStringLiteral("Recursos do sistema operativo superados");
+    case 2:
+        return QStringLiteral("Ficheiro não existe");
+    case 3:
+        return QStringLiteral("O caminho não existe.");
+    case 5:
+        return QStringLiteral("O sistema operativo não deixa aceder ao ficheiro");
+    case 8:
+        return QStringLiteral("Falha! Não existe memória para completar a operação");
+    case 11:
+        return QStringLiteral("O ficheiro .EXE é inválido (non-Win32 .EXE or error ");
+    case 26:
+        return QStringLiteral("Violação de \"sharing\"");
+    case 27:
+        return QStringLiteral("A associação entre o ficheiro e a aplicação está incompleta ou é inválida");
+    case 28:
+        return QStringLiteral("A transação DDE deu tempo excedido");
+    case 29:
+        return QStringLiteral("Transação DDE falhou.");
+    case 30:
+        return QStringLiteral("A transação DDE não pode ser completada pois está outra a ser processada");
+    case 31:
+        return QStringLiteral(
+            "Não existe nenhuma aplicação/associação para abrir o ficheiro com a extensão dada");
+    case 32:
+        return QStringLiteral("A dynamic-link library não foi encontrada");
+    default:
+        return QString();
     }
 }
 
@@ -86,11 +102,12 @@ int DocumentOpener::start(const Launch &launch, const QString &dir) const
     if (!dir.isEmpty())
         process.setWorkingDirectory(dir);
     if (!process.startDetached())
-        return OutOfResources;   // the program was there and runnable: the system refused
+        return OutOfResources; // the program was there and runnable: the system refused
     return Started;
 }
 
-int DocumentOpener::ShellOpenFile(const QString &AFileName, const QString &AParams, const QString &ADefaultDir) const
+int DocumentOpener::ShellOpenFile(const QString &AFileName, const QString &AParams,
+                                  const QString &ADefaultDir) const
 {
     const int code = start(launchFor(AFileName, parameterText(AFileName, AParams)), ADefaultDir);
     const QString message = messageFor(code);

@@ -8,7 +8,8 @@
 #include <QString>
 #include <QStringList>
 
-class DocumentOpenError : public AppError {
+class DocumentOpenError : public AppError
+{
 public:
     DocumentOpenError(int code, const QString &message) : AppError(message), m_code(code) {}
     int code() const { return m_code; }
@@ -17,7 +18,8 @@ private:
     int m_code;
 };
 
-class DocumentOpener {
+class DocumentOpener
+{
 public:
     // Any result above this one is a success, as the shell counts.
     static constexpr int Started = 42;

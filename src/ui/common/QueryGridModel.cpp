@@ -97,7 +97,7 @@ void QueryGridModel::followCursor()
     const int row = m_query->recNo();
     if (row >= 0 && row < rowCount())
         m_view->selectionModel()->setCurrentIndex(index(row, 0), QItemSelectionModel::ClearAndSelect |
-                                                                      QItemSelectionModel::Rows);
+                                                                     QItemSelectionModel::Rows);
     else
         m_view->selectionModel()->clear();
     m_syncing = false;

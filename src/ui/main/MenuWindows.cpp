@@ -4,7 +4,8 @@
 
 #include <map>
 
-namespace {
+namespace
+{
 
 using Factory = QWidget *(*)(WindowHost &);
 
@@ -14,7 +15,8 @@ using Factory = QWidget *(*)(WindowHost &);
 const std::map<int, Factory> &factories()
 {
     static const std::map<int, Factory> table = {
-        {MenuWindows::ParametrizacaoAplicacao, [](WindowHost &) -> QWidget * { return new TFParametrizarAplicacao; }},
+        {MenuWindows::ParametrizacaoAplicacao,
+         [](WindowHost &) -> QWidget * { return new TFParametrizarAplicacao; }},
     };
     return table;
 }

@@ -1,13 +1,13 @@
 #include "ui/main/TFMain.h"
 
+#include "core/db/Connection.h"
+#include "core/db/Query.h"
+#include "core/db/Statement.h"
+#include "core/session/ScopeLoader.h"
 #include "core/util/DocumentOpener.h"
 #include "ui/main/MainStatusBar.h"
 #include "ui/main/MdiTabSet.h"
 #include "ui/main/MenuWindows.h"
-#include "core/session/ScopeLoader.h"
-#include "core/db/Connection.h"
-#include "core/db/Query.h"
-#include "core/db/Statement.h"
 #include "ui/shell/ErrorDisplay.h"
 #include "ui/shell/MessageDialog.h"
 #include "ui/shell/TFAmbienteTrabalho.h"
@@ -37,13 +37,15 @@ TFMain::TFMain(const AppSettings &settings, QWidget *parent)
     TimerIniciarAplicacao->setSingleShot(true);
 
     m_context.DirAplicacao = QCoreApplication::applicationDirPath() + QLatin1Char('/');
-    m_context.DirTemporario = SessionContext::temporaryFolder(qEnvironmentVariable("TEMP"), m_context.DirAplicacao);
+    m_context.DirTemporario =
+        SessionContext::temporaryFolder(qEnvironmentVariable("TEMP"), m_context.DirAplicacao);
 
     connect(m_connection, &Connection::afterConnect, this, &TFMain::MSLigacaoBDAfterConnect);
     connect(m_connection, &Connection::afterDisconnect, this, &TFMain::MSLigacaoBDAfterDisconnect);
     connect(m_connection, &Connection::error, this, &TFMain::MSLigacaoBDError);
     connect(TimerIniciarAplicacao, &QTimer::timeout, this, &TFMain::IniciarAplicacao);
-    connect(BtInicioSessao, &QPushButton::clicked, this, ErrorDisplay::guarded(this, &TFMain::BtInicioSessaoClick));
+    connect(BtInicioSessao, &QPushButton::clicked, this,
+            ErrorDisplay::guarded(this, &TFMain::BtInicioSessaoClick));
     connect(BtSairSessao, &QPushButton::clicked, this, &TFMain::BtSairSessaoClick);
     connect(BtAmbienteDeTrabalho, &QPushButton::clicked, this, &TFMain::IniciarAmbienteTrabalho);
     setEnabled(false);
@@ -296,7 +298,8 @@ QDateTime TFMain::RetornaHDMySQl(const QDateTime &pData, const QDateTime &pHora)
 
 // Opens a saved document with its application (the spreadsheet program of the settings, or the
 // desktop's opener); the opener raises the failures that carry a message.
-int TFMain::ShellOpenFile(QWidget *, const QString &AFileName, const QString &AParams, const QString &ADefaultDir)
+int TFMain::ShellOpenFile(QWidget *, const QString &AFileName, const QString &AParams,
+                          const QString &ADefaultDir)
 {
     return DocumentOpener(m_settings.spreadsheetProgram).ShellOpenFile(AFileName, AParams, ADefaultDir);
 }

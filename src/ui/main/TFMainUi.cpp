@@ -17,10 +17,10 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-namespace {
+namespace
+{
 
-template <typename W>
-W *named(W *widget, const char *name)
+template <typename W> W *named(W *widget, const char *name)
 {
     widget->setObjectName(QLatin1String(name));
     return widget;
@@ -64,7 +64,8 @@ QFrame *TFMainUi::criarPainel(QWidget *parent)
     BtInicioSessao->setEnabled(false);
     BtSairSessao = named(new QPushButton(QStringLiteral("sair de sessão"), Painel), "BtSairSessao");
     BtSairSessao->hide();
-    BtAmbienteDeTrabalho = named(new QPushButton(QStringLiteral("ambiente de trabalho"), Painel), "BtAmbienteDeTrabalho");
+    BtAmbienteDeTrabalho =
+        named(new QPushButton(QStringLiteral("ambiente de trabalho"), Painel), "BtAmbienteDeTrabalho");
     BtAmbienteDeTrabalho->hide();
 
     auto *row = new QHBoxLayout(Painel);
@@ -140,18 +141,22 @@ QFrame *TFMainUi::criarPainelAlarmes(QWidget *parent)
     PainelJanelaAlarmes = named(new QFrame(parent), "PainelJanelaAlarmes");
     PainelJanelaAlarmes->setFrameShape(QFrame::StyledPanel);
     auto *buttons = new QHBoxLayout;
-    auto *janAvisos = named(new QPushButton(QStringLiteral("Jan. avisos"), PainelJanelaAlarmes), "BtJanAvisos");
+    auto *janAvisos =
+        named(new QPushButton(QStringLiteral("Jan. avisos"), PainelJanelaAlarmes), "BtJanAvisos");
     janAvisos->setEnabled(false);
     buttons->addWidget(janAvisos);
     const std::pair<const char *, QStyle::StandardPixmap> navigation[] = {
-        {"BtAvisoPrimeiro", QStyle::SP_MediaSkipBackward}, {"BtAvisoAnterior", QStyle::SP_MediaSeekBackward},
-        {"BtAvisoSeguinte", QStyle::SP_MediaSeekForward}, {"BtAvisoUltimo", QStyle::SP_MediaSkipForward}};
+        {"BtAvisoPrimeiro", QStyle::SP_MediaSkipBackward},
+        {"BtAvisoAnterior", QStyle::SP_MediaSeekBackward},
+        {"BtAvisoSeguinte", QStyle::SP_MediaSeekForward},
+        {"BtAvisoUltimo", QStyle::SP_MediaSkipForward}};
     for (const auto &[name, icon] : navigation) {
         auto *b = named(new QToolButton(PainelJanelaAlarmes), name);
         b->setIcon(PainelJanelaAlarmes->style()->standardIcon(icon));
         buttons->addWidget(b);
     }
-    auto *reconhecer = named(new QPushButton(QStringLiteral("reconhecer"), PainelJanelaAlarmes), "BtReconhecer");
+    auto *reconhecer =
+        named(new QPushButton(QStringLiteral("reconhecer"), PainelJanelaAlarmes), "BtReconhecer");
     auto *apagar = named(new QPushButton(QStringLiteral("apagar"), PainelJanelaAlarmes), "BtApagar");
     reconhecer->setEnabled(false);
     apagar->setEnabled(false);

@@ -36,6 +36,7 @@ struct TFMainUi {
 private:
     QFrame *criarPainel(QWidget *parent);
     QWidget *criarAreaCliente(QWidget *parent);
-    QFrame *criarPainelLigacao(QWidget *parent, const char *name, int icon, const char *first, const char *second);
+    QFrame *criarPainelLigacao(QWidget *parent, const char *name, int icon, const char *first,
+                               const char *second);
     QFrame *criarPainelAlarmes(QWidget *parent);
 };

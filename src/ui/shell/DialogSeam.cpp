@@ -1,6 +1,7 @@
 #include "ui/shell/DialogSeam.h"
 
-namespace {
+namespace
+{
 
 struct SeamState {
     bool answering = false;

@@ -20,8 +20,7 @@ public:
 
     // Runs one operation of a window (a slot's body); an error it raises is shown here and ends
     // the operation. Returns false when it ended with an error.
-    template <typename F>
-    static bool run(F &&operation)
+    template <typename F> static bool run(F &&operation)
     {
         try {
             std::forward<F>(operation)();
@@ -36,8 +35,7 @@ public:
 
     // A slot for connect(): the member function, run under run().
     //     connect(BtGravar, &QPushButton::clicked, this, ErrorDisplay::guarded(this, &TFX::BtGravarClick));
-    template <typename T, typename... Args>
-    static auto guarded(T *object, void (T::*slot)(Args...))
+    template <typename T, typename... Args> static auto guarded(T *object, void (T::*slot)(Args...))
     {
         return [object, slot](Args... args) { run([&] { (object->*slot)(args...); }); };
     }

@@ -13,7 +13,8 @@ TFAmbienteTrabalho::TFAmbienteTrabalho(QWidget *parent) : QWidget(parent)
     setWindowTitle(QStringLiteral("Ambiente de trabalho"));
     setAttribute(Qt::WA_DeleteOnClose);
 
-    BtGestaoRondas = criarBotao("BtGestaoRondas", QStringLiteral("Rondas"), QStyle::SP_FileDialogDetailedView);
+    BtGestaoRondas =
+        criarBotao("BtGestaoRondas", QStringLiteral("Rondas"), QStyle::SP_FileDialogDetailedView);
     BtParRondas = criarBotao("BtParRondas", QStringLiteral("Par. Rondas"), QStyle::SP_FileDialogListView);
     BtUtilizadores = criarBotao("BtUtilizadores", QStringLiteral("Par. utiliz"), QStyle::SP_DirHomeIcon);
     BtRelatorios = criarBotao("BtRelatorios", QStringLiteral("Relatórios"), QStyle::SP_FileIcon);

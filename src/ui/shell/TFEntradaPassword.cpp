@@ -1,22 +1,22 @@
 #include "ui/shell/TFEntradaPassword.h"
 
-#include "ui/shell/ErrorDisplay.h"
-#include "core/session/SessionContext.h"
 #include "core/db/Query.h"
+#include "core/session/SessionContext.h"
 #include "core/util/Clock.h"
+#include "ui/shell/ErrorDisplay.h"
 
 #include <QComboBox>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QStyle>
-#include <QVBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
+#include <QStyle>
 #include <QTimer>
+#include <QVBoxLayout>
 
 TFEntradaPassword::TFEntradaPassword(Connection *connection, SessionContext &session, int idInstalacaoSel,
                                      QWidget *parent)
@@ -112,8 +112,8 @@ bool TFEntradaPassword::eventFilter(QObject *watched, QEvent *event)
             BtValidarPasswordClick();
             return true;
         }
-    } else if (watched == ImagemBtFechar
-               && (event->type() == QEvent::MouseButtonRelease || event->type() == QEvent::MouseButtonDblClick)) {
+    } else if (watched == ImagemBtFechar && (event->type() == QEvent::MouseButtonRelease ||
+                                             event->type() == QEvent::MouseButtonDblClick)) {
         reject();
         return true;
     }

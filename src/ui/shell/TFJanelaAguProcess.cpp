@@ -8,7 +8,8 @@
 #include <QTimer>
 
 TFJanelaAguProcess::TFJanelaAguProcess(QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint),
+    : QDialog(parent,
+              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint),
       AdvEstadoProcesso(new CircularProgress(this)), m_animation(new QTimer(this))
 {
     setObjectName(QStringLiteral("TFJanelaAguProcess"));
@@ -37,5 +38,6 @@ void TFJanelaAguProcess::mostrarAgora()
 
 void TFJanelaAguProcess::avancar()
 {
-    AdvEstadoProcesso->setPosition(AdvEstadoProcesso->position() >= 95 ? 5 : AdvEstadoProcesso->position() + 5);
+    AdvEstadoProcesso->setPosition(AdvEstadoProcesso->position() >= 95 ? 5
+                                                                       : AdvEstadoProcesso->position() + 5);
 }

@@ -12,8 +12,8 @@
 bool TFJanelaCancelarProcesso::ProcessoCancelado = false;
 
 TFJanelaCancelarProcesso::TFJanelaCancelarProcesso(QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint
-                          | Qt::MSWindowsFixedSizeDialogHint),
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint |
+                          Qt::MSWindowsFixedSizeDialogHint),
       AdvEstadoProcesso(new CircularProgress(this)), LbIndex(new QLabel(QStringLiteral("--"), this)),
       BtCancelarProcesso(new QPushButton(QStringLiteral("Cancelar"), this)), TimerJanela(new QTimer(this))
 {
@@ -40,7 +40,8 @@ TFJanelaCancelarProcesso::TFJanelaCancelarProcesso(QWidget *parent)
     layout->addWidget(BtCancelarProcesso, 0, Qt::AlignHCenter);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    connect(BtCancelarProcesso, &QPushButton::clicked, this, &TFJanelaCancelarProcesso::BtCancelarProcessoClick);
+    connect(BtCancelarProcesso, &QPushButton::clicked, this,
+            &TFJanelaCancelarProcesso::BtCancelarProcessoClick);
     TimerJanela->setInterval(1000);
     connect(TimerJanela, &QTimer::timeout, this, &TFJanelaCancelarProcesso::TimerJanelaTimer);
     TimerJanela->start();

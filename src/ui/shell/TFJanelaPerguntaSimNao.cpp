@@ -8,7 +8,8 @@
 #include <QVBoxLayout>
 
 TFJanelaPerguntaSimNao::TFJanelaPerguntaSimNao(QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint),
+    : QDialog(parent,
+              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint),
       Msg(new QPlainTextEdit(this)), BtSim(new QPushButton(QStringLiteral("Sim"), this)),
       BtNao(new QPushButton(QStringLiteral("Não"), this))
 {
@@ -18,7 +19,8 @@ TFJanelaPerguntaSimNao::TFJanelaPerguntaSimNao(QWidget *parent)
     Msg->setObjectName(QStringLiteral("Msg"));
     Msg->setReadOnly(true);
     Msg->setFocusPolicy(Qt::NoFocus);
-    Msg->setStyleSheet(QStringLiteral("QPlainTextEdit { background: palette(window); color: palette(dark); }"));
+    Msg->setStyleSheet(
+        QStringLiteral("QPlainTextEdit { background: palette(window); color: palette(dark); }"));
     Msg->setFixedSize(300, 80);
     BtSim->setObjectName(QStringLiteral("BtSim"));
     BtNao->setObjectName(QStringLiteral("BtNao"));

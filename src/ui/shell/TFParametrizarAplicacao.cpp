@@ -12,7 +12,8 @@ TFParametrizarAplicacao::TFParametrizarAplicacao(QWidget *parent)
     : QWidget(parent), LbNome(new QLabel(QStringLiteral("Identificação da aplicação"), this)),
       EdNomeBaseDados(new QLineEdit(this)), BtNomeBaseDados(new QPushButton(this)),
       BtPainelGravar(new QPushButton(QStringLiteral("Gravar"), this)),
-      BtPainelCancelar(new QPushButton(QStringLiteral("Cancelar/fechar"), this)), BtFechar(new QPushButton(this))
+      BtPainelCancelar(new QPushButton(QStringLiteral("Cancelar/fechar"), this)),
+      BtFechar(new QPushButton(this))
 {
     setObjectName(QStringLiteral("TFParametrizarAplicacao"));
     setWindowTitle(QStringLiteral("Parametrização da aplicação"));

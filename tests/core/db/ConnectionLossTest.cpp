@@ -21,8 +21,10 @@ private slots:
         c.setParams(backend.params);
         QStringList events;
         QObject::connect(&c, &Connection::afterConnect, this, [&] { events << QStringLiteral("connect"); });
-        QObject::connect(&c, &Connection::afterDisconnect, this, [&] { events << QStringLiteral("disconnect"); });
-        QObject::connect(&c, &Connection::error, this, [&](const QString &m) { events << QStringLiteral("error:") + m; });
+        QObject::connect(&c, &Connection::afterDisconnect, this,
+                         [&] { events << QStringLiteral("disconnect"); });
+        QObject::connect(&c, &Connection::error, this,
+                         [&](const QString &m) { events << QStringLiteral("error:") + m; });
         c.open();
         c.open(); // already open: nothing happens, nothing is notified
         QCOMPARE(events, QStringList{QStringLiteral("connect")});
@@ -41,7 +43,8 @@ private slots:
             events << QStringLiteral("caught");
         }
         QCOMPARE(events.size(), 3);
-        QVERIFY2(events[0].startsWith(QStringLiteral("error:")) && events[0].size() > 6, qPrintable(events[0]));
+        QVERIFY2(events[0].startsWith(QStringLiteral("error:")) && events[0].size() > 6,
+                 qPrintable(events[0]));
         QCOMPARE(events[1], QStringLiteral("disconnect"));
         QCOMPARE(events[2], QStringLiteral("caught"));
         QVERIFY(!c.isOpen());

@@ -1,8 +1,8 @@
 // The query layer, run on every backend with the same source.
+#include "core/db/Query.h"
 #include "TestBackends.h"
 #include "core/db/Connection.h"
 #include "core/db/DbError.h"
-#include "core/db/Query.h"
 #include "core/db/Statement.h"
 
 #include <QSignalSpy>
@@ -60,7 +60,10 @@ private:
         return q.value(QStringLiteral("IdRegRdHist")).toInt();
     }
 
-    static QDateTime at(const char *text) { return QDateTime::fromString(QLatin1String(text), Qt::ISODateWithMs); }
+    static QDateTime at(const char *text)
+    {
+        return QDateTime::fromString(QLatin1String(text), Qt::ISODateWithMs);
+    }
 
 private slots:
     void initTestCase_data() { TestBackends::addDataRows(QStringLiteral("query")); }
@@ -114,7 +117,8 @@ private slots:
         addReading(c.get(), 5, point, at("2026-03-01T10:00:00.000"));
 
         Query q(c.get());
-        q.sql() << QStringLiteral("Select * from RondasHistorial, RondasPonto Where RondasPonto.IdReRdPnt = IdRondaPonto");
+        q.sql() << QStringLiteral(
+            "Select * from RondasHistorial, RondasPonto Where RondasPonto.IdReRdPnt = IdRondaPonto");
         q.open();
         QCOMPARE(q.recordCount(), 1);
         QCOMPARE(q.value(QStringLiteral("ApIdInstalacao")).toInt(), 5);
@@ -128,7 +132,8 @@ private slots:
         QCOMPARE(q.value(QStringLiteral("Obs")).toString(), QStringLiteral("alterada"));
 
         Query check(c.get());
-        check.sql() << QStringLiteral("Select * from RondasHistorial, RondasPonto Where RondasPonto.IdReRdPnt = IdRondaPonto");
+        check.sql() << QStringLiteral(
+            "Select * from RondasHistorial, RondasPonto Where RondasPonto.IdReRdPnt = IdRondaPonto");
         check.open();
         QCOMPARE(check.value(QStringLiteral("Obs")).toString(), QStringLiteral("alterada"));
         QCOMPARE(check.value(QStringLiteral("DescLocal")).toString(), QStringLiteral("Portão"));
@@ -192,11 +197,14 @@ private slots:
         auto c = openFresh();
         for (const char *d : {"Inspeção elétrica", "Portão Sul", "INSPEÇÃO GERAL", "Átrio"})
             addPoint(c.get(), 7, QString::fromUtf8(d));
-        const QList<QPair<QString, int>> cases{{QStringLiteral("%ção%"), 2}, {QStringLiteral("á%"), 1},
-                                               {QStringLiteral("%portão%"), 1}, {QStringLiteral("%'%"), 0}};
+        const QList<QPair<QString, int>> cases{{QStringLiteral("%ção%"), 2},
+                                               {QStringLiteral("á%"), 1},
+                                               {QStringLiteral("%portão%"), 1},
+                                               {QStringLiteral("%'%"), 0}};
         for (const auto &[text, expected] : cases) {
             Query q(c.get());
-            q.sql() << QStringLiteral("Select * from RondasPonto Where UPPER(DescLocal) LIKE :PAR_EdProcNomeId");
+            q.sql() << QStringLiteral(
+                "Select * from RondasPonto Where UPPER(DescLocal) LIKE :PAR_EdProcNomeId");
             q.setParam(QStringLiteral("PAR_EdProcNomeId"), text.toUpper());
             q.open();
             QVERIFY2(q.recordCount() == expected, qPrintable(text));
@@ -220,7 +228,8 @@ private slots:
                               {"2026-03-01T23:59:59.501", "2026-03-01T23:59:59.999", 0}};
         for (const Case &k : cases) {
             Query q(c.get());
-            q.sql() << QStringLiteral("Select * from RondasHistorial Where DataPontoLido >= :PAR_INI AND DataPontoLido <= :PAR_FIM");
+            q.sql() << QStringLiteral("Select * from RondasHistorial Where DataPontoLido >= :PAR_INI AND "
+                                      "DataPontoLido <= :PAR_FIM");
             q.setParam(QStringLiteral("PAR_INI"), at(k.from));
             q.setParam(QStringLiteral("PAR_FIM"), at(k.to));
             q.open();
@@ -245,7 +254,8 @@ private slots:
         q.addCalculatedField(QStringLiteral("AuxProblema"));
         q.setCalcFields([](Query &row) {
             const int code = row.value(QStringLiteral("CodigoErro")).toInt();
-            row.setValue(QStringLiteral("AuxProblema"), code == 0 ? QStringLiteral("OK") : QStringLiteral("código %1").arg(code));
+            row.setValue(QStringLiteral("AuxProblema"),
+                         code == 0 ? QStringLiteral("OK") : QStringLiteral("código %1").arg(code));
         });
         QSignalSpy moves(&q, &Query::afterScroll);
         q.open();
@@ -273,8 +283,10 @@ private slots:
         addReading(c.get(), 7, point, at("2026-03-01T10:00:00.000"), 0, photo);
         addReading(c.get(), 7, point, at("2026-03-01T11:00:00.000"));
         Query q(c.get());
-        q.sql() << QStringLiteral("Select * from RondasHistorial, RondasPonto Where RondasPonto.IdReRdPnt = IdRondaPonto")
-                << QStringLiteral("Order By DataPontoLido");
+        q.sql()
+            << QStringLiteral(
+                   "Select * from RondasHistorial, RondasPonto Where RondasPonto.IdReRdPnt = IdRondaPonto")
+            << QStringLiteral("Order By DataPontoLido");
         q.open();
         QCOMPARE(q.value(QStringLiteral("FotoCtrl")).toByteArray(), photo);
         q.next();
@@ -286,7 +298,8 @@ private slots:
     {
         auto c = openFresh();
         QStringList order;
-        QObject::connect(c.get(), &Connection::error, this, [&order](const QString &) { order << QStringLiteral("notified"); });
+        QObject::connect(c.get(), &Connection::error, this,
+                         [&order](const QString &) { order << QStringLiteral("notified"); });
         Query q(c.get());
         q.sql() << QStringLiteral("Select * from TabelaQueNaoExiste");
         try {

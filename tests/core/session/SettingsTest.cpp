@@ -13,8 +13,8 @@ private slots:
     void embeddedDatabaseWhenNothingIsConfigured()
     {
         QTemporaryDir dir;
-        const AppSettings s = AppSettings::fromCommandLine({QStringLiteral("rondas"), QStringLiteral("--config"),
-                                                            dir.filePath(QStringLiteral("none.ini"))});
+        const AppSettings s = AppSettings::fromCommandLine(
+            {QStringLiteral("rondas"), QStringLiteral("--config"), dir.filePath(QStringLiteral("none.ini"))});
         QVERIFY(s.embedded);
         QCOMPARE(s.connection.driver, QStringLiteral("QSQLITE"));
         QCOMPARE(s.connection.database, AppSettings::embeddedDatabasePath());
@@ -39,9 +39,9 @@ private slots:
             w.setValue(QStringLiteral("scope/kind"), QStringLiteral("installation"));
             w.setValue(QStringLiteral("scope/id"), 7);
         }
-        const AppSettings s = AppSettings::fromCommandLine({QStringLiteral("rondas"), QStringLiteral("--config"), ini,
-                                                            QStringLiteral("--password"), QStringLiteral("x;y}"),
-                                                            QStringLiteral("--scope-id"), QStringLiteral("9")});
+        const AppSettings s = AppSettings::fromCommandLine(
+            {QStringLiteral("rondas"), QStringLiteral("--config"), ini, QStringLiteral("--password"),
+             QStringLiteral("x;y}"), QStringLiteral("--scope-id"), QStringLiteral("9")});
         QVERIFY(!s.embedded);
         QCOMPARE(s.connection.driver, QStringLiteral("QPSQL"));
         QCOMPARE(s.connection.server, QStringLiteral("db.example"));

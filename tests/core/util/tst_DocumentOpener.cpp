@@ -4,7 +4,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-class tst_DocumentOpener : public QObject {
+class tst_DocumentOpener : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -60,13 +61,27 @@ void tst_DocumentOpener::parameterText_data()
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("params");
     QTest::addColumn<QString>("text");
-    QTest::newRow("spreadsheet") << "EXCEL.EXE" << "/dados/ValRonda 1.xls" << "\"/dados/ValRonda 1.xls\"";
-    QTest::newRow("lower case") << "excel.exe" << "/a.xls" << "\"/a.xls\"";
-    QTest::newRow("mixed case") << "Excel.Exe" << "/a.xls" << "\"/a.xls\"";
-    QTest::newRow("already quoted") << "EXCEL.EXE" << "\"/a.xls\"" << "\"\"/a.xls\"\"";
-    QTest::newRow("empty") << "EXCEL.EXE" << "" << "\"\"";
-    QTest::newRow("a document") << "/dados/a.xls" << "x y" << "x y";
-    QTest::newRow("another program") << "EXCEL" << "/a b.xls" << "/a b.xls";
+    QTest::newRow("spreadsheet") << "EXCEL.EXE"
+                                 << "/dados/ValRonda 1.xls"
+                                 << "\"/dados/ValRonda 1.xls\"";
+    QTest::newRow("lower case") << "excel.exe"
+                                << "/a.xls"
+                                << "\"/a.xls\"";
+    QTest::newRow("mixed case") << "Excel.Exe"
+                                << "/a.xls"
+                                << "\"/a.xls\"";
+    QTest::newRow("already quoted") << "EXCEL.EXE"
+                                    << "\"/a.xls\""
+                                    << "\"\"/a.xls\"\"";
+    QTest::newRow("empty") << "EXCEL.EXE"
+                           << ""
+                           << "\"\"";
+    QTest::newRow("a document") << "/dados/a.xls"
+                                << "x y"
+                                << "x y";
+    QTest::newRow("another program") << "EXCEL"
+                                     << "/a b.xls"
+                                     << "/a b.xls";
 }
 
 void tst_DocumentOpener::parameterText()
@@ -92,7 +107,8 @@ void tst_DocumentOpener::messages_data()
     QTest::newRow("28") << 28 << "A transação DDE deu tempo excedido";
     QTest::newRow("29") << 29 << "Transação DDE falhou.";
     QTest::newRow("30") << 30 << "A transação DDE não pode ser completada pois está outra a ser processada";
-    QTest::newRow("31") << 31 << "Não existe nenhuma aplicação/associação para abrir o ficheiro com a extensão dada";
+    QTest::newRow("31")
+        << 31 << "Não existe nenhuma aplicação/associação para abrir o ficheiro com a extensão dada";
     QTest::newRow("32") << 32 << "A dynamic-link library não foi encontrada";
     QTest::newRow("1 is only returned") << 1 << "";
     QTest::newRow("12 is only returned") << 12 << "";
@@ -111,8 +127,9 @@ void tst_DocumentOpener::spreadsheetProgramGetsThePathAsOneArgument_data()
     QTest::addColumn<QString>("configured");
     QTest::addColumn<QStringList>("leading");
     QTest::newRow("program") << recorder(QStringLiteral("folha")) << QStringList();
-    QTest::newRow("program with its own argument") << recorder(QStringLiteral("folha")) + QStringLiteral(" --calc")
-                                                   << QStringList{QStringLiteral("--calc")};
+    QTest::newRow("program with its own argument")
+        << recorder(QStringLiteral("folha")) + QStringLiteral(" --calc")
+        << QStringList{QStringLiteral("--calc")};
 }
 
 void tst_DocumentOpener::spreadsheetProgramGetsThePathAsOneArgument()
@@ -120,7 +137,8 @@ void tst_DocumentOpener::spreadsheetProgramGetsThePathAsOneArgument()
     QFETCH(QString, configured);
     QFETCH(QStringList, leading);
     const QString workbook = m_tmp.filePath(QStringLiteral("pasta com espaços/ValRonda_13122026100000.xls"));
-    const int code = DocumentOpener(configured).ShellOpenFile(QStringLiteral("excel.exe"), workbook, QString());
+    const int code =
+        DocumentOpener(configured).ShellOpenFile(QStringLiteral("excel.exe"), workbook, QString());
     QVERIFY(code > 32);
     QCOMPARE(recorded(QStringLiteral("folha")), leading + QStringList{workbook});
 }
@@ -151,14 +169,17 @@ void tst_DocumentOpener::failures_data()
     f.write("#!/bin/sh\n");
     f.close();
     f.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
-    QTest::newRow("program that does not exist") << m_tmp.filePath(QStringLiteral("folha-inexistente")) << ""
-                                                 << 2 << "Ficheiro não existe";
-    QTest::newRow("name not on PATH") << "rondas-folha-inexistente" << "" << 2 << "Ficheiro não existe";
-    QTest::newRow("folder that does not exist") << "/nao/existe/folha" << "" << 3 << "O caminho não existe.";
-    QTest::newRow("not allowed to run") << plain << "" << 5 << "O sistema operativo não deixa aceder ao ficheiro";
-    QTest::newRow("working folder that does not exist") << recorder(QStringLiteral("folha2"))
-                                                        << m_tmp.filePath(QStringLiteral("sem-pasta")) << 3
-                                                        << "O caminho não existe.";
+    QTest::newRow("program that does not exist")
+        << m_tmp.filePath(QStringLiteral("folha-inexistente")) << "" << 2 << "Ficheiro não existe";
+    QTest::newRow("name not on PATH") << "rondas-folha-inexistente"
+                                      << "" << 2 << "Ficheiro não existe";
+    QTest::newRow("folder that does not exist") << "/nao/existe/folha"
+                                                << "" << 3 << "O caminho não existe.";
+    QTest::newRow("not allowed to run")
+        << plain << "" << 5 << "O sistema operativo não deixa aceder ao ficheiro";
+    QTest::newRow("working folder that does not exist")
+        << recorder(QStringLiteral("folha2")) << m_tmp.filePath(QStringLiteral("sem-pasta")) << 3
+        << "O caminho não existe.";
 }
 
 void tst_DocumentOpener::failures()
@@ -168,7 +189,8 @@ void tst_DocumentOpener::failures()
     QFETCH(int, code);
     QFETCH(QString, message);
     try {
-        DocumentOpener(configured).ShellOpenFile(QStringLiteral("EXCEL.EXE"), QStringLiteral("/tmp/a.xls"), dir);
+        DocumentOpener(configured)
+            .ShellOpenFile(QStringLiteral("EXCEL.EXE"), QStringLiteral("/tmp/a.xls"), dir);
         QFAIL("the start did not fail");
     } catch (const DocumentOpenError &e) {
         QCOMPARE(e.code(), code);

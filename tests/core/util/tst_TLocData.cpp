@@ -6,7 +6,8 @@
 
 #include <optional>
 
-namespace {
+namespace
+{
 
 struct Data {
     qint32 ano = 0, mes = 0, dia = 0;
@@ -86,8 +87,10 @@ private slots:
         // A failed creation yields no object: the expected date is the empty one.
         QTest::newRow("29 Feb of a common year") << Data{2014, 2, 29} << Passos{} << Data{} << diaInvalido;
         QTest::newRow("29 Feb of a century year") << Data{1900, 2, 29} << Passos{} << Data{} << diaInvalido;
-        QTest::newRow("29 Feb of a leap year") << Data{2016, 2, 29} << Passos{} << Data{2016, 2, 29} << QString();
-        QTest::newRow("29 Feb of a 400th year") << Data{2000, 2, 29} << Passos{} << Data{2000, 2, 29} << QString();
+        QTest::newRow("29 Feb of a leap year")
+            << Data{2016, 2, 29} << Passos{} << Data{2016, 2, 29} << QString();
+        QTest::newRow("29 Feb of a 400th year")
+            << Data{2000, 2, 29} << Passos{} << Data{2000, 2, 29} << QString();
         QTest::newRow("month 13") << Data{2014, 13, 1} << Passos{} << Data{} << mesInvalido;
         QTest::newRow("month 0") << Data{2014, 0, 1} << Passos{} << Data{} << mesInvalido;
         QTest::newRow("month checked before day") << Data{2014, 13, 40} << Passos{} << Data{} << mesInvalido;
@@ -104,10 +107,12 @@ private slots:
 
         QTest::newRow("Dia past the month's end")
             << Data{2014, 2, 10} << Passos{{Op::Dia, 29}} << Data{2014, 2, 10} << diaInvalido;
-        QTest::newRow("Dia 0") << Data{2014, 2, 10} << Passos{{Op::Dia, 0}} << Data{2014, 2, 10} << diaInvalido;
+        QTest::newRow("Dia 0") << Data{2014, 2, 10} << Passos{{Op::Dia, 0}} << Data{2014, 2, 10}
+                               << diaInvalido;
         QTest::newRow("Dia 31 in a long month")
             << Data{2014, 3, 10} << Passos{{Op::Dia, 31}} << Data{2014, 3, 31} << QString();
-        QTest::newRow("Mes 13") << Data{2014, 5, 10} << Passos{{Op::Mes, 13}} << Data{2014, 5, 10} << mesInvalido;
+        QTest::newRow("Mes 13") << Data{2014, 5, 10} << Passos{{Op::Mes, 13}} << Data{2014, 5, 10}
+                                << mesInvalido;
 
         QTest::newRow("Mes alone keeps day 31 in February")
             << Data{2014, 1, 31} << Passos{{Op::Mes, 2}} << Data{2014, 2, 31} << QString();
@@ -130,9 +135,12 @@ private slots:
             << Data{2014, 3, 3} << Passos{{Op::Menos, 7}} << Data{2014, 2, 24} << QString();
         QTest::newRow("forward a leap year's length")
             << Data{2016, 1, 1} << Passos{{Op::Mais, 366}} << Data{2017, 1, 1} << QString();
-        QTest::newRow("forward by 0") << Data{2014, 3, 3} << Passos{{Op::Mais, 0}} << Data{2014, 3, 3} << QString();
-        QTest::newRow("forward by -3") << Data{2014, 3, 3} << Passos{{Op::Mais, -3}} << Data{2014, 3, 3} << QString();
-        QTest::newRow("back by -3") << Data{2014, 3, 3} << Passos{{Op::Menos, -3}} << Data{2014, 3, 3} << QString();
+        QTest::newRow("forward by 0")
+            << Data{2014, 3, 3} << Passos{{Op::Mais, 0}} << Data{2014, 3, 3} << QString();
+        QTest::newRow("forward by -3")
+            << Data{2014, 3, 3} << Passos{{Op::Mais, -3}} << Data{2014, 3, 3} << QString();
+        QTest::newRow("back by -3") << Data{2014, 3, 3} << Passos{{Op::Menos, -3}} << Data{2014, 3, 3}
+                                    << QString();
     }
 
     void criarEPassos()

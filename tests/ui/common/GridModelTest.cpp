@@ -1,10 +1,10 @@
 // The grid over a query, in a real view on the offscreen platform.
 #include "TestBackends.h"
 #include "core/db/Connection.h"
-#include "ui/common/GridColumn.h"
 #include "core/db/Query.h"
-#include "ui/common/QueryGridModel.h"
 #include "core/db/Statement.h"
+#include "ui/common/GridColumn.h"
+#include "ui/common/QueryGridModel.h"
 
 #include <QTableView>
 #include <QTest>
@@ -21,7 +21,8 @@ private slots:
         c.open();
         for (int i = 0; i < 3; ++i) {
             Statement s(&c);
-            s.sql() << QStringLiteral("INSERT INTO RondasHistorial (ApIdInstalacao, IdRondaPonto, ApRondaNome, DataPontoLido, CodigoErro, Email)")
+            s.sql() << QStringLiteral("INSERT INTO RondasHistorial (ApIdInstalacao, IdRondaPonto, "
+                                      "ApRondaNome, DataPontoLido, CodigoErro, Email)")
                     << QStringLiteral("VALUES (1, 1, :PAR_R, :PAR_D, 0, 0)");
             s.setParam(QStringLiteral("PAR_R"), 10 + i);
             s.setParam(QStringLiteral("PAR_D"), QDateTime(QDate(2026, 3, 1 + i), QTime(8, 5, 9, 500)));

@@ -2,8 +2,8 @@
 // a statement refused on a sound connection.
 #include "ShellFixture.h"
 #include "TestBackends.h"
-#include "ui/main/TFMain.h"
 #include "core/db/Query.h"
+#include "ui/main/TFMain.h"
 #include "ui/shell/DialogSeam.h"
 #include "ui/shell/ErrorDisplay.h"
 
@@ -17,7 +17,8 @@
 #include <QTest>
 #include <QTimer>
 
-namespace {
+namespace
+{
 
 const QString Question = QStringLiteral("Erro na ligação ao servidor....\nTentar nova ligação (S/N) ?");
 
@@ -105,7 +106,8 @@ private slots:
         QVERIFY(QFile::copy(backend.params.database, settings.connection.database));
         QVERIFY(waitStarted(*main));
         QCOMPARE(main->estadoLigacao(), QStringLiteral("OKPT"));
-        QVERIFY(control<QFrame>(*main, "PainelErroLigacao")->isHidden() && control<QFrame>(*main, "PainelLigarServ")->isHidden());
+        QVERIFY(control<QFrame>(*main, "PainelErroLigacao")->isHidden() &&
+                control<QFrame>(*main, "PainelLigarServ")->isHidden());
         QCOMPARE(questions(), QStringList{Question});
         QCOMPARE(ended.count(), 0);
     }

@@ -2,9 +2,9 @@
 // go, the retry question comes; once the server is back, yes reconnects and the session stays.
 #include "ShellFixture.h"
 #include "TestBackends.h"
+#include "core/db/Query.h"
 #include "ui/main/MdiTabSet.h"
 #include "ui/main/TFMain.h"
-#include "core/db/Query.h"
 #include "ui/shell/DialogSeam.h"
 #include "ui/shell/ErrorDisplay.h"
 

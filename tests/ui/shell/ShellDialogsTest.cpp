@@ -15,7 +15,8 @@
 #include <QTest>
 #include <QTimer>
 
-namespace {
+namespace
+{
 
 // Acts on the modal dialog as soon as it shows.
 void whenModal(std::function<void(QWidget *)> act)
@@ -80,7 +81,9 @@ private slots:
 
         MessageDialog yesNo(MessageDialog::Kind::YesNo, QStringLiteral("JanelaSimNao"), nullptr);
         for (const char *button : {"BtSim", "BtNao"}) {
-            whenModal([button](QWidget *dialog) { dialog->findChild<QPushButton *>(QLatin1String(button))->click(); });
+            whenModal([button](QWidget *dialog) {
+                dialog->findChild<QPushButton *>(QLatin1String(button))->click();
+            });
             QCOMPARE(yesNo.ask(QStringLiteral("Apagar ficheiro existente ?")), QByteArray(button) == "BtSim");
         }
         whenModal([](QWidget *dialog) { QTest::keyClick(dialog, Qt::Key_Escape); });
@@ -136,13 +139,15 @@ private slots:
                 ++after;
             }
         } button;
-        QObject::connect(&button, &QPushButton::clicked, &button, ErrorDisplay::guarded(&button, &Window::fail));
+        QObject::connect(&button, &QPushButton::clicked, &button,
+                         ErrorDisplay::guarded(&button, &Window::fail));
         button.show();
         for (int i = 0; i < 3; ++i)
             QTest::mouseClick(&button, Qt::LeftButton);
         QCOMPARE(DialogSeam::texts(QStringLiteral("ErrorDisplay")),
                  (QStringList{QStringLiteral("relação \"Ronda\" não existe"),
-                              QStringLiteral("Modelo não encontrado: RondasPnts.xls"), QStringLiteral("Erro inesperado...")}));
+                              QStringLiteral("Modelo não encontrado: RondasPnts.xls"),
+                              QStringLiteral("Erro inesperado...")}));
         QCOMPARE(button.after, 0);
         DialogSeam::setAnswering(false);
     }

@@ -1,8 +1,8 @@
 #include "ShellFixture.h"
 
-#include "ui/main/TFMain.h"
 #include "core/db/Query.h"
 #include "core/db/Statement.h"
+#include "ui/main/TFMain.h"
 #include "ui/shell/TFEntradaPassword.h"
 
 #include <QApplication>
@@ -44,29 +44,33 @@ int ShellFixture::group(const QString &name)
 int ShellFixture::installation(const QString &name, int grupo)
 {
     const int id = insert(QStringLiteral("Instalacao"), QStringLiteral("IdRegInst"),
-                           {{QStringLiteral("NomeInstalacao"), name}});
+                          {{QStringLiteral("NomeInstalacao"), name}});
     if (grupo)
         exec(QStringLiteral("INSERT INTO GrpInst (ApGrp, ApInst) VALUES (:PAR_GRP, :PAR_INST)"),
-                 {{QStringLiteral("PAR_GRP"), grupo}, {QStringLiteral("PAR_INST"), id}});
+             {{QStringLiteral("PAR_GRP"), grupo}, {QStringLiteral("PAR_INST"), id}});
     return id;
 }
 
 int ShellFixture::user(const QString &name, const QString &password)
 {
     return insert(QStringLiteral("Utilizadores"), QStringLiteral("IdRegUtiliz"),
-                   {{QStringLiteral("NomeUtilizador"), name}, {QStringLiteral("Password"), password}});
+                  {{QStringLiteral("NomeUtilizador"), name}, {QStringLiteral("Password"), password}});
 }
 
 void ShellFixture::linkGroup(int utilizador, int grupo, int estado)
 {
     exec(QStringLiteral("INSERT INTO UtilizGrp (ApUtiliz, ApGrp, Estado) VALUES (:PAR_U, :PAR_G, :PAR_E)"),
-             {{QStringLiteral("PAR_U"), utilizador}, {QStringLiteral("PAR_G"), grupo}, {QStringLiteral("PAR_E"), estado}});
+         {{QStringLiteral("PAR_U"), utilizador},
+          {QStringLiteral("PAR_G"), grupo},
+          {QStringLiteral("PAR_E"), estado}});
 }
 
 void ShellFixture::linkInstallation(int utilizador, int instalacao, int estado)
 {
     exec(QStringLiteral("INSERT INTO UtilizInst (ApUtiliz, ApInst, Estado) VALUES (:PAR_U, :PAR_I, :PAR_E)"),
-             {{QStringLiteral("PAR_U"), utilizador}, {QStringLiteral("PAR_I"), instalacao}, {QStringLiteral("PAR_E"), estado}});
+         {{QStringLiteral("PAR_U"), utilizador},
+          {QStringLiteral("PAR_I"), instalacao},
+          {QStringLiteral("PAR_E"), estado}});
 }
 
 int ShellFixture::exec(const QString &sql, const QVariantMap &params)
@@ -110,7 +114,8 @@ std::unique_ptr<TFMain> startMain(const AppSettings &settings, int timerMs)
 
 bool waitStarted(TFMain &main)
 {
-    return QTest::qWaitFor([&] { return main.isEnabled() && control<QPushButton>(main, "BtInicioSessao")->isEnabled(); }, 5000);
+    return QTest::qWaitFor(
+        [&] { return main.isEnabled() && control<QPushButton>(main, "BtInicioSessao")->isEnabled(); }, 5000);
 }
 
 void onLoginDialog(std::function<void(TFEntradaPassword *)> act)

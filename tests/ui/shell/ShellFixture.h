@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/session/AppSettings.h"
 #include "core/db/Connection.h"
+#include "core/session/AppSettings.h"
 
 #include "ui/main/MdiTabSet.h"
 
@@ -53,8 +53,7 @@ bool login(TFMain &main, const QString &name, const QString &password);
 
 // A window's control found by its objectName, as a user finds it by what it shows; fails the
 // test when it is missing.
-template <typename T>
-T *control(const QObject &window, const char *name)
+template <typename T> T *control(const QObject &window, const char *name)
 {
     T *found = window.findChild<T *>(QLatin1String(name));
     if (!found)

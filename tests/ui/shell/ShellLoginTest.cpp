@@ -1,11 +1,11 @@
 // The login dialog on real databases: who is listed, how passwords compare, what is written.
 #include "ShellFixture.h"
 #include "TestBackends.h"
-#include "core/session/SessionContext.h"
 #include "core/db/Query.h"
+#include "core/session/SessionContext.h"
+#include "core/util/Clock.h"
 #include "ui/shell/DialogSeam.h"
 #include "ui/shell/TFEntradaPassword.h"
-#include "core/util/Clock.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -153,7 +153,8 @@ private slots:
         QVERIFY(dialog->EdPassword->palette().color(QPalette::Text) != QColor(Qt::red));
 
         // The profile went to 0 after the dialog opened: still listed, but refused.
-        db->exec(QStringLiteral("UPDATE UtilizGrp SET Estado = 0 WHERE ApUtiliz = :PAR_U"), {{QStringLiteral("PAR_U"), ana}});
+        db->exec(QStringLiteral("UPDATE UtilizGrp SET Estado = 0 WHERE ApUtiliz = :PAR_U"),
+                 {{QStringLiteral("PAR_U"), ana}});
         dialog->EdPassword->setText(QStringLiteral("segredo"));
         QTest::keyClick(dialog->EdPassword, Qt::Key_Return);
         QCOMPARE(dialog->EdPassword->palette().color(QPalette::Text), QColor(Qt::red));

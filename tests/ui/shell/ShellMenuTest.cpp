@@ -62,7 +62,8 @@ private slots:
         QCOMPARE(messages().size(), 2);
         QCOMPARE(messages().last(), QStringLiteral("Não tem instalações..."));
         main->BotaoMenuPressionado(6);
-        QCOMPARE(tabs(*main), (QStringList{QStringLiteral("Ambiente de trabalho"), QStringLiteral("Parametrização da aplicação")}));
+        QCOMPARE(tabs(*main), (QStringList{QStringLiteral("Ambiente de trabalho"),
+                                           QStringLiteral("Parametrização da aplicação")}));
 
         main = started(2);
         QVERIFY(main);
@@ -83,13 +84,15 @@ private slots:
         QVERIFY(main);
         QVERIFY(login(*main, QStringLiteral("Ana"), QStringLiteral("abcd")));
         QVERIFY(control<QPushButton>(*main, "BtInicioSessao")->isHidden());
-        QVERIFY(control<QPushButton>(*main, "BtSairSessao")->isVisible() && control<QPushButton>(*main, "BtAmbienteDeTrabalho")->isVisible());
+        QVERIFY(control<QPushButton>(*main, "BtSairSessao")->isVisible() &&
+                control<QPushButton>(*main, "BtAmbienteDeTrabalho")->isVisible());
         QCOMPARE(tabs(*main), QStringList{QStringLiteral("Ambiente de trabalho")});
 
         control<QPushButton>(*main, "BtAmbienteDeTrabalho")->click();
         control<QPushButton>(*main, "BtAmbienteDeTrabalho")->click();
         QCOMPARE(control<MdiTabSet>(*main, "MDITab")->count(), 3);
-        auto *workspace = qobject_cast<TFAmbienteTrabalho *>(control<MdiTabSet>(*main, "MDITab")->currentWindow());
+        auto *workspace =
+            qobject_cast<TFAmbienteTrabalho *>(control<MdiTabSet>(*main, "MDITab")->currentWindow());
         QVERIFY(workspace && workspace->isVisible());
         QVERIFY(workspace->BtParAplicacao->isHidden());
         workspace->BtParAplicacao->click();
@@ -106,7 +109,8 @@ private slots:
         QVERIFY(!main->context().cLoginOK);
         QTRY_COMPARE(control<MdiTabSet>(*main, "MDITab")->count(), 0);
         QVERIFY(control<QPushButton>(*main, "BtInicioSessao")->isVisible());
-        QVERIFY(control<QPushButton>(*main, "BtSairSessao")->isHidden() && control<QPushButton>(*main, "BtAmbienteDeTrabalho")->isHidden());
+        QVERIFY(control<QPushButton>(*main, "BtSairSessao")->isHidden() &&
+                control<QPushButton>(*main, "BtAmbienteDeTrabalho")->isHidden());
     }
 
     void exitButtonEndsTheProgram()
@@ -114,7 +118,8 @@ private slots:
         auto main = started(1);
         QVERIFY(main);
         QVERIFY(login(*main, QStringLiteral("Ana"), QStringLiteral("abcd")));
-        auto *workspace = qobject_cast<TFAmbienteTrabalho *>(control<MdiTabSet>(*main, "MDITab")->currentWindow());
+        auto *workspace =
+            qobject_cast<TFAmbienteTrabalho *>(control<MdiTabSet>(*main, "MDITab")->currentWindow());
         QVERIFY(workspace);
         workspace->BtSaida->click();
         QVERIFY(!main->isVisible());
@@ -127,7 +132,8 @@ private slots:
         QVERIFY(main);
         for (int round = 0; round < 2; ++round) {
             main->BotaoMenuPressionado(6);
-            auto *window = qobject_cast<TFParametrizarAplicacao *>(control<MdiTabSet>(*main, "MDITab")->currentWindow());
+            auto *window =
+                qobject_cast<TFParametrizarAplicacao *>(control<MdiTabSet>(*main, "MDITab")->currentWindow());
             QVERIFY(window);
             QVERIFY(window->EdNomeBaseDados->text().isEmpty());
             QVERIFY(!window->BtPainelGravar->isEnabled());

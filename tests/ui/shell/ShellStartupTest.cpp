@@ -55,16 +55,19 @@ private slots:
 
         QVERIFY(control<QFrame>(*main, "PainelLigarServ")->isHidden());
         QVERIFY(control<QFrame>(*main, "PainelErroLigacao")->isHidden());
-        QCOMPARE(items(*main), (QStringList{QStringLiteral("alfa"), QStringLiteral("Beta"), QStringLiteral("charlie")}));
+        QCOMPARE(items(*main),
+                 (QStringList{QStringLiteral("alfa"), QStringLiteral("Beta"), QStringLiteral("charlie")}));
         QCOMPARE(control<QComboBox>(*main, "CBInstalacao")->currentIndex(), 0);
         QCOMPARE(main->context().cIdInstalacoes, (QVector<int>{0, alfa, beta, charlie}));
         QCOMPARE(main->context().cTotalInstalacoes, 3);
         QVERIFY(main->context().cAmbitoGrupo);
         QCOMPARE(main->context().cIdGrupo, g);
         QCOMPARE(control<QLabel>(*main, "StGrupo")->text(), QStringLiteral("Grupo Norte"));
-        QVERIFY(control<QLabel>(*main, "StGrupo")->isVisible() && control<QLabel>(*main, "LbGrupo")->isVisible());
+        QVERIFY(control<QLabel>(*main, "StGrupo")->isVisible() &&
+                control<QLabel>(*main, "LbGrupo")->isVisible());
         QVERIFY(control<QPushButton>(*main, "BtInicioSessao")->isEnabled());
-        QVERIFY(control<QPushButton>(*main, "BtSairSessao")->isHidden() && control<QPushButton>(*main, "BtAmbienteDeTrabalho")->isHidden());
+        QVERIFY(control<QPushButton>(*main, "BtSairSessao")->isHidden() &&
+                control<QPushButton>(*main, "BtAmbienteDeTrabalho")->isHidden());
         control<QComboBox>(*main, "CBInstalacao")->setCurrentIndex(2);
         QCOMPARE(main->selectedInstallation().id, charlie);
     }
@@ -83,7 +86,8 @@ private slots:
         QVERIFY(!main->context().cAmbitoGrupo);
         QCOMPARE(main->context().cTotalInstalacoes, 1);
         QCOMPARE(main->selectedInstallation().id, i);
-        QVERIFY(control<QLabel>(*main, "LbGrupo")->isHidden() && control<QLabel>(*main, "StGrupo")->isHidden());
+        QVERIFY(control<QLabel>(*main, "LbGrupo")->isHidden() &&
+                control<QLabel>(*main, "StGrupo")->isHidden());
     }
 
     // Every installation of a large group is listed and reachable through its entry.
@@ -92,11 +96,12 @@ private slots:
         QFETCH_GLOBAL(TestBackend, backend);
         ShellFixture db(backend.params);
         const int g = db.group(QStringLiteral("Grande"));
-        db.exec(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1200) "
-                                   "INSERT INTO Instalacao (NomeInstalacao) SELECT 'Posto ' || i FROM n"));
+        db.exec(
+            QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1200) "
+                           "INSERT INTO Instalacao (NomeInstalacao) SELECT 'Posto ' || i FROM n"));
         db.exec(QStringLiteral("INSERT INTO GrpInst (ApGrp, ApInst) SELECT :PAR_G, IdRegInst FROM Instalacao "
-                                   "WHERE NomeInstalacao LIKE 'Posto %'"),
-                    {{QStringLiteral("PAR_G"), g}});
+                               "WHERE NomeInstalacao LIKE 'Posto %'"),
+                {{QStringLiteral("PAR_G"), g}});
 
         auto main = startMain(db.settings(ScopeKind::Group, g));
         QVERIFY(waitStarted(*main));
@@ -104,8 +109,9 @@ private slots:
         QCOMPARE(control<QComboBox>(*main, "CBInstalacao")->count(), 1200);
         for (const int k : {0, 998, 999, 1199}) {
             control<QComboBox>(*main, "CBInstalacao")->setCurrentIndex(k);
-            const QVariant name = db.value(QStringLiteral("Select NomeInstalacao from Instalacao Where IdRegInst = :PAR_I"),
-                                           {{QStringLiteral("PAR_I"), main->selectedInstallation().id}});
+            const QVariant name =
+                db.value(QStringLiteral("Select NomeInstalacao from Instalacao Where IdRegInst = :PAR_I"),
+                         {{QStringLiteral("PAR_I"), main->selectedInstallation().id}});
             QCOMPARE(name.toString(), main->selectedInstallation().name);
         }
     }
@@ -138,7 +144,8 @@ private slots:
         QTest::addColumn<int>("kind");
         QTest::addColumn<QString>("message");
         QTest::newRow("group") << int(ScopeKind::Group) << QStringLiteral("Grupo não existe...");
-        QTest::newRow("installation") << int(ScopeKind::Installation) << QStringLiteral("Instalação não existe...");
+        QTest::newRow("installation")
+            << int(ScopeKind::Installation) << QStringLiteral("Instalação não existe...");
     }
 
     void missingScopeEndsTheProgram()
@@ -159,12 +166,15 @@ private slots:
         QTest::addColumn<QDateTime>("time");
         QTest::addColumn<QDateTime>("expected");
         const QDate day(2024, 2, 29);
-        QTest::newRow("midnight date") << QDateTime(day, QTime(0, 0)) << QDateTime(QDate(1999, 1, 1), QTime(13, 45, 7, 120))
-                                       << QDateTime(day, QTime(13, 45, 7, 120));
-        QTest::newRow("date's own time ignored") << QDateTime(day, QTime(22, 10)) << QDateTime(QDate(2030, 5, 5), QTime(0, 0))
-                                                 << QDateTime(day, QTime(0, 0));
-        QTest::newRow("last millisecond") << QDateTime(day, QTime(8, 0)) << QDateTime(day, QTime(23, 59, 59, 999))
-                                          << QDateTime(day, QTime(23, 59, 59, 999));
+        QTest::newRow("midnight date")
+            << QDateTime(day, QTime(0, 0)) << QDateTime(QDate(1999, 1, 1), QTime(13, 45, 7, 120))
+            << QDateTime(day, QTime(13, 45, 7, 120));
+        QTest::newRow("date's own time ignored")
+            << QDateTime(day, QTime(22, 10)) << QDateTime(QDate(2030, 5, 5), QTime(0, 0))
+            << QDateTime(day, QTime(0, 0));
+        QTest::newRow("last millisecond")
+            << QDateTime(day, QTime(8, 0)) << QDateTime(day, QTime(23, 59, 59, 999))
+            << QDateTime(day, QTime(23, 59, 59, 999));
     }
 
     void splicesDateAndTime()
