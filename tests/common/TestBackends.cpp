@@ -35,6 +35,58 @@ void createSchema(const ConnectionParams &params)
     c.close();
 }
 
+QSqlDatabase openPgAdmin(const ConnectionParams &params, bool required = true)
+{
+    QSqlDatabase admin = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), QStringLiteral("pg-admin"));
+    admin.setHostName(params.server);
+    admin.setPort(params.port);
+    admin.setUserName(params.login);
+    admin.setDatabaseName(QStringLiteral("postgres"));
+    if (!admin.open() && required)
+        qFatal("PostgreSQL: %s", qPrintable(admin.lastError().text()));
+    return admin;
+}
+
+// What a test program created, removed when its application object goes: the folder of its
+// SQLite files and its PostgreSQL databases (dropped even while a connection is left open).
+struct Leftovers {
+    QString sqliteFolder;
+    ConnectionParams pgServer;
+    QStringList pgDatabases;
+};
+
+Leftovers &leftovers()
+{
+    static Leftovers all;
+    return all;
+}
+
+void removeLeftovers()
+{
+    Leftovers &all = leftovers();
+    if (!all.sqliteFolder.isEmpty())
+        QDir(all.sqliteFolder).removeRecursively();
+    if (!all.pgDatabases.isEmpty()) {
+        {
+            QSqlDatabase admin = openPgAdmin(all.pgServer, false);
+            QSqlQuery q(admin);
+            for (const QString &name : std::as_const(all.pgDatabases))
+                q.exec(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(name));
+            admin.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("pg-admin"));
+    }
+    all = {};
+}
+
+void registerCleanup()
+{
+    static bool registered = false;
+    if (!registered)
+        qAddPostRoutine(removeLeftovers);
+    registered = true;
+}
+
 void runPgCtl(const QString &action)
 {
     const QString command =
@@ -58,6 +110,8 @@ TestBackend TestBackends::freshSqlite(const QString &tag)
     const QString dir =
         QDir::temp().filePath(QStringLiteral("rondas-tests-%1").arg(QCoreApplication::applicationPid()));
     QDir().mkpath(dir);
+    registerCleanup();
+    leftovers().sqliteFolder = dir;
     TestBackend b{QStringLiteral("sqlite"), {}};
     b.params.driver = QStringLiteral("QSQLITE");
     b.params.database = QDir(dir).filePath(QStringLiteral("%1-%2.sqlite").arg(tag).arg(++counter));
@@ -81,14 +135,11 @@ TestBackend TestBackends::freshPostgres(const QString &tag)
                             .arg(tag.toLower())
                             .arg(QCoreApplication::applicationPid())
                             .arg(++counter);
+    registerCleanup();
+    leftovers().pgServer = b.params;
+    leftovers().pgDatabases << b.params.database;
     {
-        QSqlDatabase admin = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), QStringLiteral("pg-admin"));
-        admin.setHostName(b.params.server);
-        admin.setPort(b.params.port);
-        admin.setUserName(b.params.login);
-        admin.setDatabaseName(QStringLiteral("postgres"));
-        if (!admin.open())
-            qFatal("PostgreSQL: %s", qPrintable(admin.lastError().text()));
+        QSqlDatabase admin = openPgAdmin(b.params);
         QSqlQuery q(admin);
         q.exec(QStringLiteral("DROP DATABASE IF EXISTS %1").arg(b.params.database));
         if (!q.exec(QStringLiteral("CREATE DATABASE %1").arg(b.params.database)))
