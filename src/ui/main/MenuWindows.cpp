@@ -23,13 +23,13 @@ const std::map<int, Factory> &factories()
 
 } // namespace
 
-bool MenuWindows::exists(int pEscolha)
+bool MenuWindows::exists(int code)
 {
-    return factories().count(pEscolha) > 0;
+    return factories().count(code) > 0;
 }
 
-QWidget *MenuWindows::create(int pEscolha, WindowHost &host)
+QWidget *MenuWindows::create(int code, WindowHost &host)
 {
-    const auto it = factories().find(pEscolha);
+    const auto it = factories().find(code);
     return it == factories().end() ? nullptr : it->second(host);
 }

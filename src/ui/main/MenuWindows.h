@@ -11,6 +11,6 @@ class MenuWindows
 public:
     static constexpr int ParametrizacaoAplicacao = 6;
 
-    static bool exists(int pEscolha);
-    static QWidget *create(int pEscolha, WindowHost &host);
+    static bool exists(int code);
+    static QWidget *create(int code, WindowHost &host);
 };
