@@ -46,6 +46,18 @@ private:
 std::unique_ptr<TFMain> startMain(const AppSettings &settings, int timerMs = 10);
 // Waits until the scope is loaded (the window enabled and "iniciar sessão" enabled).
 bool waitStarted(TFMain &main);
+// Runs `act` on the first modal widget for which it returns true, as soon as one is shown.
+void onModalWidget(std::function<bool(QWidget *)> act);
+// Runs `act` on the dialog of class T as soon as it is shown modally.
+template <typename T> void onModal(std::function<void(T *)> act)
+{
+    onModalWidget([act](QWidget *widget) {
+        T *dialog = qobject_cast<T *>(widget);
+        if (dialog)
+            act(dialog);
+        return dialog != nullptr;
+    });
+}
 // Runs `act` on the login dialog as soon as it is shown modally.
 void onLoginDialog(std::function<void(TFEntradaPassword *)> act);
 // Logs in through the real dialog; true when the session opened.

@@ -26,16 +26,7 @@ namespace
 // Runs `act` on the user editor as soon as it is shown modally.
 void onEditor(std::function<void(TFParUtilizadoresEditar *)> act)
 {
-    auto *poll = new QTimer(qApp);
-    poll->setInterval(5);
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, act] {
-        if (auto *editor = qobject_cast<TFParUtilizadoresEditar *>(QApplication::activeModalWidget())) {
-            poll->stop();
-            poll->deleteLater();
-            act(editor);
-        }
-    });
-    poll->start();
+    onModal<TFParUtilizadoresEditar>(std::move(act));
 }
 
 void fill(TFParUtilizadoresEditar *editor, const QString &nome, const QString &password, int estado = -1)
