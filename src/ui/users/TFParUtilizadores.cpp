@@ -14,6 +14,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -147,6 +148,7 @@ void TFParUtilizadores::criarControlos()
           Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("dd.MM.yy hh:mm"), 130},
          {QStringLiteral("EMail"), QStringLiteral("email"), Qt::AlignLeft | Qt::AlignVCenter, {}, 300}});
     m_model->attach(DBGrid);
+    DBGrid->horizontalHeader()->setStretchLastSection(true);
     connect(DBGrid, &QTableView::doubleClicked, this,
             ErrorDisplay::guarded(this, &TFParUtilizadores::BtAlterarClick));
 
@@ -181,6 +183,7 @@ QWidget *TFParUtilizadores::criarPainelCima()
     row->addWidget(BtPainelCancelar);
     row->addSpacing(12);
     row->addWidget(LbGrupo);
+    row->addSpacing(12);
     row->addWidget(LbInstalacao);
     row->addStretch();
     row->addWidget(BtFechar);

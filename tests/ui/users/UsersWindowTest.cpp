@@ -353,6 +353,53 @@ private slots:
         QCOMPARE(estado(rui), 1);
     }
 
+    // The buttons a guard cannot press, pressed anyway, and a change from a stale list: the
+    // store refuses where it writes, and nothing changes.
+    void refusedWhereWritten_data()
+    {
+        QTest::addColumn<QString>("who");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("guard inserts") << "Rui"
+                                       << "BtInserir"
+                                       << "Não tem permissão para esta operação...";
+        QTest::newRow("guard removes") << "Rui"
+                                       << "BtRemover"
+                                       << "Não tem permissão para esta operação...";
+        QTest::newRow("stale row") << "Ana"
+                                   << "BtAlterar"
+                                   << "Utilizador não encontrado...";
+    }
+
+    void refusedWhereWritten()
+    {
+        QFETCH(QString, who);
+        QFETCH(QString, button);
+        QFETCH(QString, message);
+        TFParUtilizadores *window =
+            open(true, who, who == QLatin1String("Ana") ? QStringLiteral("segredo") : QStringLiteral("abcd"));
+        QVERIFY(window);
+        window->BtNavUltimo->click();
+        // Another workstation removes the last listed user from the group meanwhile.
+        db->exec(QStringLiteral("DELETE FROM UtilizGrp WHERE ApUtiliz = :PAR_U"),
+                 {{QStringLiteral("PAR_U"), sete}});
+        const auto count = [this](const char *table) {
+            return db->value(QStringLiteral("Select Count(*) from %1").arg(QLatin1String(table))).toInt();
+        };
+        const int users = count("Utilizadores"), links = count("UtilizGrp");
+        if (button != QLatin1String("BtRemover"))
+            onEditor([](TFParUtilizadoresEditar *editor) {
+                fill(editor, QStringLiteral("Forjado"), QStringLiteral("abcd"), 2);
+                editor->BtGravar->click();
+            });
+        emit control<QPushButton>(*window, qPrintable(button))->clicked();
+        QCOMPARE(DialogSeam::texts(QStringLiteral("ErrorDisplay")), QStringList{message});
+        QCOMPARE(count("Utilizadores"), users);
+        QCOMPARE(count("UtilizGrp"), links);
+        QCOMPARE(estado(rui), 1);
+        QCOMPARE(userValue(QStringLiteral("NomeUtilizador"), sete).toString(), QStringLiteral("Sete"));
+    }
+
     void emptyListRefusesChangeAndRemoval()
     {
         TFParUtilizadores *window = open(true, QStringLiteral("Ana"), QStringLiteral("segredo"));
