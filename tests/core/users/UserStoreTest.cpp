@@ -2,10 +2,10 @@
 // the logged-in user, which rows a removal takes, and that each operation is written whole.
 #include "core/users/UserStore.h"
 #include "TestBackends.h"
+#include "TestRows.h"
 #include "core/db/Connection.h"
 #include "core/db/DbError.h"
 #include "core/db/Query.h"
-#include "core/db/Statement.h"
 #include "core/users/UserCheck.h"
 #include "core/users/UserRefused.h"
 #include "core/util/Clock.h"
@@ -24,80 +24,45 @@ class UserStoreTest : public QObject
 {
     Q_OBJECT
 
-    Connection db;
+    std::unique_ptr<TestRows> rows;
     int grupo = 0, outroGrupo = 0, instalacao = 0, outraInstalacao = 0;
     int ana = 0; // administrator of the group and of the installation
     int rui = 0; // in service in the group and in the installation
     const QDateTime moment{QDate(2024, 3, 5), QTime(10, 11, 12, 345)};
 
-    int exec(const QString &sql, const QVariantMap &params = {})
-    {
-        Statement s(&db);
-        s.sql() << sql;
-        for (auto it = params.begin(); it != params.end(); ++it)
-            s.setParam(it.key(), it.value());
-        return s.execute();
-    }
-
-    QVariant value(const QString &sql, const QVariantMap &params = {})
-    {
-        Query q(&db);
-        q.sql() << sql;
-        for (auto it = params.begin(); it != params.end(); ++it)
-            q.setParam(it.key(), it.value());
-        q.open();
-        return q.isEmpty() ? QVariant() : q.valueAt(0, q.fields().first().name);
-    }
-
-    int insert(const QString &table, const QString &key, const QVariantMap &values)
-    {
-        Query q(&db);
-        q.sql() << QStringLiteral("Select TOP 1 * from %1").arg(table);
-        q.open();
-        q.append();
-        for (auto it = values.begin(); it != values.end(); ++it)
-            q.setValue(it.key(), it.value());
-        q.post();
-        return q.value(key).toInt();
-    }
-
-    int user(const QString &name, const QString &password)
-    {
-        return insert(QStringLiteral("Utilizadores"), QStringLiteral("IdRegUtiliz"),
-                      {{QStringLiteral("NomeUtilizador"), name}, {QStringLiteral("Password"), password}});
-    }
-
     void link(const QString &table, int utilizador, int onde, int estado)
     {
-        const QString column = table == Grp ? QStringLiteral("ApGrp") : QStringLiteral("ApInst");
-        exec(QStringLiteral("INSERT INTO %1 (ApUtiliz, %2, Estado) VALUES (:PAR_U, :PAR_O, :PAR_E)")
-                 .arg(table, column),
-             {{QStringLiteral("PAR_U"), utilizador},
-              {QStringLiteral("PAR_O"), onde},
-              {QStringLiteral("PAR_E"), estado}});
+        if (table == Grp)
+            rows->linkGroup(utilizador, onde, estado);
+        else
+            rows->linkInstallation(utilizador, onde, estado);
     }
+
+    int exec(const QString &sql, const QVariantMap &params = {}) { return rows->exec(sql, params); }
+    QVariant value(const QString &sql, const QVariantMap &params = {}) { return rows->value(sql, params); }
+    int user(const QString &name, const QString &password) { return rows->user(name, password); }
 
     // Every row of the three user tables, as text: what "the database as it was" means here.
     QStringList snapshot()
     {
-        QStringList rows;
+        QStringList out;
         const QStringList queries{
             QStringLiteral(
                 "Select IdRegUtiliz, NomeUtilizador, Password, EMail from Utilizadores Order By IdRegUtiliz"),
             QStringLiteral("Select ApUtiliz, ApGrp, Estado from UtilizGrp Order By ApUtiliz, ApGrp"),
             QStringLiteral("Select ApUtiliz, ApInst, Estado from UtilizInst Order By ApUtiliz, ApInst")};
         for (const QString &sql : queries) {
-            Query q(&db);
+            Query q(&rows->connection);
             q.sql() << sql;
             q.open();
             for (int row = 0; row < q.recordCount(); ++row) {
                 QStringList cells;
                 for (const QueryField &f : q.fields())
                     cells << q.valueAt(row, f.name).toString();
-                rows << cells.join(QLatin1Char('|'));
+                out << cells.join(QLatin1Char('|'));
             }
         }
-        return rows;
+        return out;
     }
 
     // Every row begins with the user's key: the rows of everyone else.
@@ -151,8 +116,7 @@ private slots:
     {
         QFETCH_GLOBAL(TestBackend, backend);
         Clock::setNow(moment);
-        db.setParams(backend.params);
-        db.open();
+        rows = std::make_unique<TestRows>(backend.params);
         for (const QString &table : {Grp, Inst, QStringLiteral("Utilizadores")})
             exec(QStringLiteral("DELETE FROM %1").arg(table));
         grupo = 11;
@@ -170,7 +134,7 @@ private slots:
     void cleanup()
     {
         Clock::setNow({});
-        db.close();
+        rows.reset();
     }
 
     void editorChecks_data()
@@ -220,7 +184,7 @@ private slots:
     {
         QFETCH(bool, grupoScope);
         const int id =
-            UserStore(db, scope(grupoScope, ana, true))
+            UserStore(rows->connection, scope(grupoScope, ana, true))
                 .create({QStringLiteral(" Inês"), QStringLiteral("    "), QStringLiteral("i@x.pt")}, 0);
         QCOMPARE(value(QStringLiteral("Select NomeUtilizador from Utilizadores Where IdRegUtiliz = :PAR_U"),
                        {{QStringLiteral("PAR_U"), id}})
@@ -271,7 +235,7 @@ private slots:
         const int otherLinks = otherTable.isEmpty() ? 0 : 1;
         const QStringList before = snapshot();
 
-        QCOMPARE(UserStore(db, scope(grupoScope, ana, true)).remove(ze), !rowStays);
+        QCOMPARE(UserStore(rows->connection, scope(grupoScope, ana, true)).remove(ze), !rowStays);
         QCOMPARE(exists(ze), rowStays);
         QCOMPARE(links(Grp, ze) + links(Inst, ze), otherLinks);
         // Nobody else's rows moved: the other users keep theirs.
@@ -281,7 +245,7 @@ private slots:
     // An administrator may remove his own link; his row stays while he has another link.
     void administratorRemovesOwnLink()
     {
-        QVERIFY(UserStore(db, scope(true, ana, true)).remove(ana) == false);
+        QVERIFY(UserStore(rows->connection, scope(true, ana, true)).remove(ana) == false);
         QCOMPARE(links(Grp, ana), 0);
         QVERIFY(exists(ana));
     }
@@ -301,12 +265,12 @@ private slots:
         const QStringList before = snapshot();
         rename(table, QStringLiteral("Desviada"));
         QVERIFY_THROWS_EXCEPTION(DbError,
-                                 UserStore(db, scope(grupoScope, ana, true))
+                                 UserStore(rows->connection, scope(grupoScope, ana, true))
                                      .create({QStringLiteral("Novo"), QStringLiteral("abcd"), {}}, 1));
         rename(QStringLiteral("Desviada"), table);
         QCOMPARE(snapshot(), before);
         // The connection goes on working after the rollback.
-        UserStore(db, scope(grupoScope, ana, true))
+        UserStore(rows->connection, scope(grupoScope, ana, true))
             .create({QStringLiteral("Novo"), QStringLiteral("abcd"), {}}, 1);
         QCOMPARE(snapshot().size(), before.size() + 2);
     }
@@ -317,14 +281,14 @@ private slots:
         link(Grp, ze, grupo, 1);
         const QStringList before = snapshot();
         rename(QStringLiteral("Utilizadores"), QStringLiteral("Desviada"));
-        QVERIFY_THROWS_EXCEPTION(DbError, UserStore(db, scope(true, ana, true)).remove(ze));
+        QVERIFY_THROWS_EXCEPTION(DbError, UserStore(rows->connection, scope(true, ana, true)).remove(ze));
         rename(QStringLiteral("Desviada"), QStringLiteral("Utilizadores"));
         QCOMPARE(snapshot(), before);
     }
 
     void changeByAdministrator()
     {
-        UserStore(db, scope(true, ana, true))
+        UserStore(rows->connection, scope(true, ana, true))
             .change(rui, {QStringLiteral("Rui P"), QStringLiteral("nova1"), QStringLiteral("r@x.pt")}, 2);
         QCOMPARE(estado(Grp, rui, grupo), 2);
         QCOMPARE(estado(Inst, rui, instalacao), 1); // another scope's link keeps its profile
@@ -335,14 +299,14 @@ private slots:
         // No profile chosen (a link outside the three profiles): the profile stays.
         exec(QStringLiteral("UPDATE UtilizGrp SET Estado = 7 WHERE ApUtiliz = :PAR_U"),
              {{QStringLiteral("PAR_U"), rui}});
-        UserStore(db, scope(true, ana, true))
+        UserStore(rows->connection, scope(true, ana, true))
             .change(rui, {QStringLiteral("Rui"), QStringLiteral("nova1"), {}}, std::nullopt);
         QCOMPARE(estado(Grp, rui, grupo), 7);
     }
 
     void nonAdministratorKeepsHisProfile()
     {
-        UserStore(db, scope(false, rui, false))
+        UserStore(rows->connection, scope(false, rui, false))
             .change(rui, {QStringLiteral("Rui"), QStringLiteral("outra"), {}}, 2);
         QCOMPARE(estado(Inst, rui, instalacao), 1);
         QCOMPARE(value(QStringLiteral("Select Password from Utilizadores Where IdRegUtiliz = :PAR_U"),
@@ -386,7 +350,7 @@ private slots:
         link(Grp, stranger, outroGrupo, 2);
         const int ids[] = {stranger, ana, rui};
         const QStringList before = snapshot();
-        UserStore store(db, scope(true, ids[logged], gestor));
+        UserStore store(rows->connection, scope(true, ids[logged], gestor));
         const UserData data{nome, QStringLiteral("abcd"), {}};
         try {
             if (operation == QLatin1String("change"))

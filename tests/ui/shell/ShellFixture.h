@@ -1,5 +1,6 @@
 #pragma once
 
+#include "TestRows.h"
 #include "core/db/Connection.h"
 #include "core/session/AppSettings.h"
 
@@ -18,28 +19,13 @@
 class TFMain;
 class TFEntradaPassword;
 
-// The few rows a case needs, written on its own connection to a test database, and a main window
-// started on that database as the program starts it.
-class ShellFixture
+// A test database's rows, and the settings that start a main window on it.
+class ShellFixture : public TestRows
 {
 public:
-    explicit ShellFixture(const ConnectionParams &params);
-    ~ShellFixture();
-
-    int group(const QString &name);
-    int installation(const QString &name, int grupo = 0);
-    int user(const QString &name, const QString &password);
-    void linkGroup(int utilizador, int grupo, int estado);
-    void linkInstallation(int utilizador, int instalacao, int estado);
-    int exec(const QString &sql, const QVariantMap &params = {});
-    QVariant value(const QString &sql, const QVariantMap &params = {});
+    using TestRows::TestRows;
 
     AppSettings settings(ScopeKind kind, int id) const;
-
-    Connection connection;
-
-private:
-    int insert(const QString &table, const QString &key, const QVariantMap &values);
 };
 
 // Shows the main window and makes the first connection attempt, with the start timer shortened.
