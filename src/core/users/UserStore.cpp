@@ -43,6 +43,12 @@ void UserStore::requireValid(const UserData &user) const
         throw UserRefused(message);
 }
 
+QString UserStore::linkWhere() const
+{
+    return QStringLiteral(" Where ApUtiliz = :PAR_ID_UTILIZ AND %1 = :%2")
+        .arg(m_scope.linkColumn(), m_scope.linkParam());
+}
+
 QVariantMap UserStore::linkParams(int idRegUtiliz) const
 {
     return {{ParIdUtiliz, idRegUtiliz}, {m_scope.linkParam(), m_scope.linkId()}};
@@ -96,8 +102,7 @@ void UserStore::change(int idRegUtiliz, const UserData &user, std::optional<int>
     const int profile = estado.value_or(UserProfile::EmServico);
     if (estado && !UserProfile::isValid(profile))
         throw UserRefused(QStringLiteral("Escolha o perfil do utilizador..."));
-    const QString where = QStringLiteral(" Where ApUtiliz = :PAR_ID_UTILIZ AND %1 = :%2")
-                              .arg(m_scope.linkColumn(), m_scope.linkParam());
+    const QString where = linkWhere();
     m_connection.inTransaction([&] {
         if (count(QStringLiteral("Select Count(*) from ") + m_scope.linkTable() + where,
                   linkParams(idRegUtiliz)) == 0)
@@ -140,9 +145,7 @@ bool UserStore::remove(int idRegUtiliz)
     bool rowToo = false;
     m_connection.inTransaction([&] {
         rowToo = !hasOtherLinks(idRegUtiliz);
-        run(m_connection,
-            QStringLiteral("Delete from %1 where ApUtiliz = :PAR_ID_UTILIZ AND %2 = :%3")
-                .arg(m_scope.linkTable(), m_scope.linkColumn(), m_scope.linkParam()),
+        run(m_connection, QStringLiteral("Delete from ") + m_scope.linkTable() + linkWhere(),
             linkParams(idRegUtiliz));
         if (rowToo)
             run(m_connection, QStringLiteral("Delete from Utilizadores where IdRegUtiliz = :PAR_ID_UTILIZ"),

@@ -30,6 +30,8 @@ private:
     void requireValid(const UserData &user) const;
     int count(const QString &sql, const QVariantMap &params) const;
     bool hasOtherLinks(int idRegUtiliz) const;
+    // The scope's link of the user: the condition, and the values it binds.
+    QString linkWhere() const;
     QVariantMap linkParams(int idRegUtiliz) const;
 
     Connection &m_connection;
