@@ -110,3 +110,27 @@ void Connection::ensureOpen()
     if (!m_open)
         fail(QStringLiteral("Sem ligação ao servidor..."));
 }
+
+void Connection::beginTransaction()
+{
+    ensureOpen();
+    QSqlDatabase db = database();
+    if (!db.transaction())
+        fail(db.lastError());
+}
+
+void Connection::commit()
+{
+    QSqlDatabase db = database();
+    if (!db.commit()) {
+        const QSqlError err = db.lastError();
+        rollback();
+        fail(err);
+    }
+}
+
+void Connection::rollback()
+{
+    if (m_open)
+        database().rollback();
+}

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QSqlDatabase>
 #include <memory>
+#include <utility>
 
 class QSqlError;
 
@@ -38,6 +39,25 @@ public:
     [[noreturn]] void fail(const QString &message);
     // Throws when the connection is not open, through the same notifications.
     void ensureOpen();
+
+    // Runs `work` in one transaction: committed when it returns, rolled back when it throws (the
+    // error then goes on to the caller), so that an operation of several statements is written
+    // whole or not at all.
+    template <typename F> void inTransaction(F &&work)
+    {
+        beginTransaction();
+        try {
+            std::forward<F>(work)();
+        } catch (...) {
+            rollback();
+            throw;
+        }
+        commit();
+    }
+    void beginTransaction();
+    void commit();
+    // Never throws: a connection that the failure broke has nothing left to undo.
+    void rollback();
 
 signals:
     void afterConnect();

@@ -1,6 +1,7 @@
 #include "ui/main/MenuWindows.h"
 
 #include "ui/shell/TFParametrizarAplicacao.h"
+#include "ui/users/TFParUtilizadores.h"
 
 #include <map>
 
@@ -11,10 +12,11 @@ using Factory = QWidget *(*)(WindowHost &);
 
 // The registration point of the menu's windows. Codes still to come:
 //   1 TFGestaoRondas ("Gestao das Rondas "), 4 TFParametrizRondas ("Parametrização rondas"),
-//   5 TFParUtilizadores ("Parametrizar utilizadores"), 7 TFGestaoRelatorios ("Relatórios").
+//   7 TFGestaoRelatorios ("Relatórios").
 const std::map<int, Factory> &factories()
 {
     static const std::map<int, Factory> table = {
+        {5, [](WindowHost &host) -> QWidget * { return new TFParUtilizadores(host); }},
         {MenuWindows::ParametrizacaoAplicacao,
          [](WindowHost &) -> QWidget * { return new TFParametrizarAplicacao; }},
     };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "TestRows.h"
 #include "core/db/Connection.h"
 #include "core/session/AppSettings.h"
 
@@ -18,34 +19,31 @@
 class TFMain;
 class TFEntradaPassword;
 
-// The few rows a case needs, written on its own connection to a test database, and a main window
-// started on that database as the program starts it.
-class ShellFixture
+// A test database's rows, and the settings that start a main window on it.
+class ShellFixture : public TestRows
 {
 public:
-    explicit ShellFixture(const ConnectionParams &params);
-    ~ShellFixture();
-
-    int group(const QString &name);
-    int installation(const QString &name, int grupo = 0);
-    int user(const QString &name, const QString &password);
-    void linkGroup(int utilizador, int grupo, int estado);
-    void linkInstallation(int utilizador, int instalacao, int estado);
-    int exec(const QString &sql, const QVariantMap &params = {});
-    QVariant value(const QString &sql, const QVariantMap &params = {});
+    using TestRows::TestRows;
 
     AppSettings settings(ScopeKind kind, int id) const;
-
-    Connection connection;
-
-private:
-    int insert(const QString &table, const QString &key, const QVariantMap &values);
 };
 
 // Shows the main window and makes the first connection attempt, with the start timer shortened.
 std::unique_ptr<TFMain> startMain(const AppSettings &settings, int timerMs = 10);
 // Waits until the scope is loaded (the window enabled and "iniciar sessão" enabled).
 bool waitStarted(TFMain &main);
+// Runs `act` on the first modal widget for which it returns true, as soon as one is shown.
+void onModalWidget(std::function<bool(QWidget *)> act);
+// Runs `act` on the dialog of class T as soon as it is shown modally.
+template <typename T> void onModal(std::function<void(T *)> act)
+{
+    onModalWidget([act](QWidget *widget) {
+        T *dialog = qobject_cast<T *>(widget);
+        if (dialog)
+            act(dialog);
+        return dialog != nullptr;
+    });
+}
 // Runs `act` on the login dialog as soon as it is shown modally.
 void onLoginDialog(std::function<void(TFEntradaPassword *)> act);
 // Logs in through the real dialog; true when the session opened.

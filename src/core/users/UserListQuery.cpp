@@ -1,0 +1,38 @@
+#include "core/users/UserListQuery.h"
+
+#include "core/db/Query.h"
+
+#include <QLocale>
+
+QString UserListQuery::namePattern(const QString &search)
+{
+    // "%" and "_" typed in the search act as the pattern's wildcards.
+    return QLatin1Char('%') + QLocale().toUpper(search) + QLatin1Char('%');
+}
+
+void UserListQuery::build(Query &query, const UserScope &scope, const QString &search, int ordenacao,
+                          int direccao)
+{
+    QStringList &sql = query.sql();
+    sql.clear();
+    if (scope.grupo) {
+        sql << QStringLiteral("Select * from Utilizadores, UtilizGrp Where ")
+            << QStringLiteral("(ApGrp = :PAR_ID_GRP) AND (IdRegUtiliz = ApUtiliz) ");
+        query.setParam(QStringLiteral("PAR_ID_GRP"), scope.idGrupo);
+    } else {
+        sql << QStringLiteral("Select * from Utilizadores, UtilizInst Where ")
+            << QStringLiteral("(ApInst = :PAR_ID_INST) AND (IdRegUtiliz = ApUtiliz) ");
+        query.setParam(QStringLiteral("PAR_ID_INST"), scope.idInstalacao);
+    }
+    if (!scope.gestor) {
+        sql << QStringLiteral("AND (IdRegUtiliz = :PAR_ID_UTILIZ) ");
+        query.setParam(QStringLiteral("PAR_ID_UTILIZ"), scope.idRegUtilizador);
+    }
+    if (!search.isEmpty()) {
+        sql << QStringLiteral("AND (UPPER(NomeUtilizador) LIKE :PAR_NOME_UT ) ");
+        query.setParam(QStringLiteral("PAR_NOME_UT"), namePattern(search));
+    }
+    sql << (ordenacao == PorId ? QStringLiteral(" Order By IdRegUtiliz")
+                               : QStringLiteral(" Order By UPPER(NomeUtilizador)"));
+    sql << (direccao == Descendente ? QStringLiteral(" desc") : QStringLiteral(" asc"));
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "core/session/SessionContext.h"
+
+#include <QString>
+
+// Where the user management works and who works there: the group (group scope) or the selected
+// installation, the logged-in user and whether he administers users. The link table follows the
+// scope: UtilizGrp by ApGrp, or UtilizInst by ApInst.
+struct UserScope {
+    bool grupo = false;
+    int idGrupo = 0;
+    int idInstalacao = 0;
+    int idRegUtilizador = 0;
+    bool gestor = false;
+
+    static UserScope fromSession(const SessionContext &context, int idInstalacaoSel)
+    {
+        return {context.cAmbitoGrupo, context.cIdGrupo, idInstalacaoSel, context.cIdRegUtilizador,
+                context.cUtilizadorGestor};
+    }
+
+    QString linkTable() const { return grupo ? QStringLiteral("UtilizGrp") : QStringLiteral("UtilizInst"); }
+    QString linkColumn() const { return grupo ? QStringLiteral("ApGrp") : QStringLiteral("ApInst"); }
+    // The name of the parameter that carries the scope's key in the statements on its links.
+    QString linkParam() const { return grupo ? QStringLiteral("PAR_GRP") : QStringLiteral("PAR_INST"); }
+    int linkId() const { return grupo ? idGrupo : idInstalacao; }
+};

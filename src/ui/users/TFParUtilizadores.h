@@ -1,0 +1,66 @@
+#pragma once
+
+#include "core/users/UserScope.h"
+
+#include <QWidget>
+
+class Query;
+class QueryGridModel;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableView;
+class TFParUtilizadoresEditar;
+class WindowHost;
+
+// The users of the group (group scope) or of the selected installation, with the profile of
+// their link, searched by name and ordered by name or key. An administrator sees and edits every
+// user of the scope and creates and removes users; anyone else sees and edits his own row only.
+class TFParUtilizadores : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit TFParUtilizadores(WindowHost &host, QWidget *parent = nullptr);
+
+    QLabel *LbGrupo;
+    QLabel *LbInstalacao;
+    QPushButton *BtFechar;
+    QPushButton *BtPainelCancelar;
+    QTableView *DBGrid;
+    QPushButton *BtNavInicio;
+    QPushButton *BtNavAnterior;
+    QPushButton *BtNavSeguinte;
+    QPushButton *BtNavUltimo;
+    QPushButton *BtInserir;
+    QPushButton *BtAlterar;
+    QPushButton *BtRemover;
+    QPushButton *BtRefrescar;
+    QLineEdit *EdProcuraUT;
+    QComboBox *CBOrdenacao;
+    QComboBox *CBAscDesc;
+    Query *MSQueryUtilizadores;
+
+    int cIdRegActual = 0;
+    int cIdInstalacaoSel = 0;
+
+    void CarregarUtilizadores();
+    void BtRefrescarClick();
+    void EdProcuraUTClickBtn();
+    void BtInserirClick();
+    void BtAlterarClick();
+    void BtRemoverClick();
+
+private:
+    void MSQueryUtilizadoresCalcFields(Query &query);
+    void GravarUtilizador(const TFParUtilizadoresEditar &editor);
+    void criarControlos();
+    QWidget *criarPainelCima();
+    QWidget *criarPainelBaixo();
+    QPushButton *iconButton(const QString &name, int icon, const QString &tip);
+
+    WindowHost &m_host;
+    UserScope m_scope;
+    QueryGridModel *m_model;
+};

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "core/users/UserData.h"
+
+#include <QDialog>
+
+class MessageDialog;
+class QButtonGroup;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+// The user editor ("gestão de utilizadores"): name, masked password, e-mail and profile. "Gravar"
+// ends with yes only when the checks pass; their message shows in JanelaOK and the dialog stays.
+class TFParUtilizadoresEditar : public QDialog
+{
+    Q_OBJECT
+
+public:
+    TFParUtilizadoresEditar(MessageDialog *janelaOK, QWidget *parent);
+
+    QLabel *LbNome;
+    QLineEdit *EdNomeUtilizador;
+    QPushButton *BtNomeUtilizador;
+    QLabel *Label2;
+    QLineEdit *EdPassword;
+    QPushButton *BtPassword;
+    QLabel *Label3;
+    QLineEdit *EdEmail;
+    QPushButton *BtEmail;
+    QGroupBox *RGEstado;
+    QPushButton *BtGravar;
+    QPushButton *BtCancelar;
+
+    void BtGravarClick();
+
+    UserData user() const;
+    void setUser(const UserData &user);
+    // The chosen profile; -1 when none is chosen (a link outside the three profiles).
+    int estado() const;
+    void setEstado(int estado);
+    void setPerfilEnabled(bool enabled);
+
+private:
+    QPushButton *clearButton(QLineEdit *edit, const QString &name);
+    QGroupBox *criarPerfil();
+
+    MessageDialog *m_janelaOK;
+    QButtonGroup *m_estados;
+};
