@@ -1,5 +1,7 @@
 #include "ShellFixture.h"
 
+#include "TestRows.h"
+
 #include "core/db/Query.h"
 #include "core/db/Statement.h"
 #include "ui/main/TFMain.h"
@@ -26,14 +28,7 @@ ShellFixture::~ShellFixture()
 
 int ShellFixture::insert(const QString &table, const QString &key, const QVariantMap &values)
 {
-    Query q(&connection);
-    q.sql() << QStringLiteral("Select TOP 1 * from %1").arg(table);
-    q.open();
-    q.append();
-    for (auto it = values.begin(); it != values.end(); ++it)
-        q.setValue(it.key(), it.value());
-    q.post();
-    return q.value(key).toInt();
+    return TestRows::insert(connection, table, key, values);
 }
 
 int ShellFixture::group(const QString &name)
