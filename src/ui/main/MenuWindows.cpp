@@ -1,5 +1,6 @@
 #include "ui/main/MenuWindows.h"
 
+#include "ui/reports/TFGestaoRelatorios.h"
 #include "ui/shell/TFParametrizarAplicacao.h"
 
 #include <map>
@@ -11,12 +12,14 @@ using Factory = QWidget *(*)(WindowHost &);
 
 // The registration point of the menu's windows. Codes still to come:
 //   1 TFGestaoRondas ("Gestao das Rondas "), 4 TFParametrizRondas ("Parametrização rondas"),
-//   5 TFParUtilizadores ("Parametrizar utilizadores"), 7 TFGestaoRelatorios ("Relatórios").
+//   5 TFParUtilizadores ("Parametrizar utilizadores").
 const std::map<int, Factory> &factories()
 {
     static const std::map<int, Factory> table = {
         {MenuWindows::ParametrizacaoAplicacao,
          [](WindowHost &) -> QWidget * { return new TFParametrizarAplicacao; }},
+        {MenuWindows::GestaoRelatorios,
+         [](WindowHost &host) -> QWidget * { return new TFGestaoRelatorios(host); }},
     };
     return table;
 }
