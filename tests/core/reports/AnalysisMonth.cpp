@@ -146,5 +146,7 @@ QJsonObject AnalysisMonth::expected(const QDate &today)
     // Days without readings of a state keep the template's empty cells.
     for (const auto &[state, day] : QList<std::pair<int, int>>{{1, 2}, {2, 4}, {2, 6}, {States, 1}, {30, 4}})
         cells[cell(99 + state, day + 3)] = QJsonObject{{"empty", true}};
-    return {{"cells", cells}, {"notes", notes}, {"nrows", 99 + States}};
+    // The template's chart draws the day rows.
+    const QJsonArray chart{"$C$54:$AD$54", "$C$55:$AD$55", "$C$56:$AD$56", "$C$57:$AD$57"};
+    return {{"cells", cells}, {"notes", notes}, {"nrows", 99 + States}, {"chart", chart}};
 }

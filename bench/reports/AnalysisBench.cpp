@@ -1,0 +1,153 @@
+// The whole 28-day analysis of the busiest installation, up to its saved workbook, beside the
+// bare aggregate queries it runs, executed raw through QSqlQuery on the same database in the same
+// run; and, for scale, the queries that group by the exact reading time and return every reading
+// with a problem, summed on the client.
+//
+//   rondas-bench-analysis --database demo.sqlite [--repeat 5] [--last-day yyyy-mm-dd]
+//   rondas-bench-analysis --driver QPSQL --server 127.0.0.1 --port 5432 --login postgres --database rondas
+#include "../../tools/common/ConnectionOptions.h"
+#include "core/db/Connection.h"
+#include "core/db/Query.h"
+#include "core/db/SqlRunner.h"
+#include "core/reports/ActiveStates.h"
+#include "core/reports/AnalysisCounter.h"
+#include "core/reports/AnalysisPeriod.h"
+#include "core/reports/WeeklyAnalysis.h"
+#include "core/util/DayBounds.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
+
+namespace
+{
+
+qint64 peakKb()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    status.open(QIODevice::ReadOnly);
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').first().toLongLong();
+    return -1;
+}
+
+template <typename F> double medianMs(int repeat, F &&run)
+{
+    QList<double> times;
+    for (int i = 0; i < repeat; ++i) {
+        QElapsedTimer t;
+        t.start();
+        run();
+        times << t.nsecsElapsed() / 1e6;
+    }
+    std::sort(times.begin(), times.end());
+    return times.at(times.size() / 2);
+}
+
+// Reads every row of each statement, as a client that does nothing with them.
+qint64 runRaw(Connection &connection, const QStringList &statements, const QVariantMap &params)
+{
+    qint64 rows = 0;
+    for (const QString &sql : statements) {
+        QSqlQuery q = SqlRunner::run(connection, sql, params);
+        while (q.next())
+            rows += q.value(0).isValid() ? 1 : 0;
+    }
+    return rows;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("rondas-bench-analysis"));
+    QCommandLineParser parser;
+    parser.addHelpOption();
+    ConnectionOptions::add(parser, QStringLiteral("QSQLITE or QPSQL."));
+    parser.addOptions(
+        {{QStringLiteral("repeat"), QStringLiteral("Runs of each variant; the median is printed."),
+          QStringLiteral("n"), QStringLiteral("5")},
+         {QStringLiteral("last-day"), QStringLiteral("Last of the 28 days; default today."),
+          QStringLiteral("yyyy-mm-dd")}});
+    parser.process(app);
+    const ConnectionParams params =
+        ConnectionOptions::read(parser, {QStringLiteral("QSQLITE"), QStringLiteral("QPSQL")});
+    const int repeat = std::max(1, parser.value(QStringLiteral("repeat")).toInt());
+    const QDate lastDay = parser.isSet(QStringLiteral("last-day"))
+                              ? QDate::fromString(parser.value(QStringLiteral("last-day")), Qt::ISODate)
+                              : QDate::currentDate();
+
+    Connection connection;
+    connection.setParams(params);
+    connection.open();
+    const QVector<AnalysisDay> days = AnalysisPeriod::build(lastDay);
+    QVariantMap values{{QStringLiteral("PAR_DT_INI"), days.first().Data},
+                       {QStringLiteral("PAR_DT_FIM"), days.last().DataF},
+                       {QStringLiteral("PAR_CODERR"), 0}};
+
+    QSqlQuery busiest =
+        SqlRunner::run(connection,
+                       QStringLiteral("Select ApIdInstalacao, Count(*) From RondasHistorial Where "
+                                      "DataPontoLido >= :PAR_DT_INI AND DataPontoLido <= :PAR_DT_FIM "
+                                      "Group By ApIdInstalacao Order By 2 desc"),
+                       values);
+    if (!busiest.next())
+        ConnectionOptions::die(
+            QStringLiteral("no readings in the 28 days ending %1").arg(lastDay.toString()));
+    const int installation = busiest.value(0).toInt();
+    const qint64 readings = busiest.value(1).toLongLong();
+    values.insert(QStringLiteral("PAR_ID_INST"), installation);
+    QSqlQuery all = SqlRunner::run(connection, QStringLiteral("Select Count(*) From RondasHistorial"), {});
+    all.next();
+
+    Query statesQuery(&connection);
+    const StateTable states = ActiveStates::load(statesQuery, installation);
+    AnalysisCounter counter(connection, installation, states);
+    const QStringList grouped{counter.daySql(true), counter.daySql(false), counter.stateSql()};
+    const QStringList perReading{
+        QStringLiteral(
+            "Select DataPontoLido, Count(*) From RondasHistorial Where ApIdInstalacao = :PAR_ID_INST "
+            "AND CodigoErro = :PAR_CODERR AND DataPontoLido >= :PAR_DT_INI AND DataPontoLido <= "
+            ":PAR_DT_FIM Group By DataPontoLido"),
+        QStringLiteral(
+            "Select DataPontoLido, Count(*) From RondasHistorial Where ApIdInstalacao = :PAR_ID_INST "
+            "AND DataPontoLido >= :PAR_DT_INI AND DataPontoLido <= :PAR_DT_FIM Group By DataPontoLido"),
+        QStringLiteral(
+            "Select ApIdInstalacao, DataPontoLido, CodigoErro From RondasHistorial Where "
+            "ApIdInstalacao = :PAR_ID_INST AND CodigoErro <> 0 AND DataPontoLido >= :PAR_DT_INI AND "
+            "DataPontoLido <= :PAR_DT_FIM")};
+
+    QTemporaryDir tmp;
+    const QString templatePath = QCoreApplication::applicationDirPath() +
+                                 QStringLiteral("/../../src/Relatorios/") + WeeklyAnalysis::templateName();
+    std::printf(
+        "%s: %lld readings; installation %d: %lld readings in the 28 days ending %s, %d active states\n",
+        qPrintable(ConnectionOptions::describe(params)), all.value(0).toLongLong(), installation, readings,
+        qPrintable(lastDay.toString(Qt::ISODate)), int(states.size()) - 1);
+
+    qint64 rawRows = 0;
+    const double raw = medianMs(repeat, [&] { rawRows = runRaw(connection, grouped, values); });
+    const qint64 rawPeak = peakKb();
+    const double analysis = medianMs(repeat, [&] {
+        WeeklyAnalysis run(connection,
+                           {installation, QStringLiteral("bench"), states, lastDay, lastDay, templatePath});
+        run.build();
+        run.saveAs(tmp.filePath(QStringLiteral("GraAnaSemanal_bench.xls")));
+    });
+    const qint64 analysisPeak = peakKb();
+    qint64 oldRows = 0;
+    const double old = medianMs(repeat, [&] { oldRows = runRaw(connection, perReading, values); });
+
+    std::printf("bare aggregate queries, raw:          %9.1f ms  (%lld rows)  peak %lld KB\n", raw, rawRows,
+                rawPeak);
+    std::printf("whole analysis to a saved workbook:   %9.1f ms  (%.2fx the bare queries)  peak %lld KB\n",
+                analysis, analysis / raw, analysisPeak);
+    std::printf("per-reading queries, raw (for scale): %9.1f ms  (%lld rows)\n", old, oldRows);
+    return 0;
+}
