@@ -6,6 +6,7 @@
 //   rondas-bench-analysis --database demo.sqlite [--repeat 5] [--last-day yyyy-mm-dd]
 //   rondas-bench-analysis --driver QPSQL --server 127.0.0.1 --port 5432 --login postgres --database rondas
 #include "../../tools/common/ConnectionOptions.h"
+#include "../common/PeakMemory.h"
 #include "core/db/Connection.h"
 #include "core/db/Query.h"
 #include "core/db/SqlRunner.h"
@@ -25,16 +26,6 @@
 
 namespace
 {
-
-qint64 peakKb()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    status.open(QIODevice::ReadOnly);
-    for (const QByteArray &line : status.readAll().split('\n'))
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').first().toLongLong();
-    return -1;
-}
 
 template <typename F> double medianMs(int repeat, F &&run)
 {
