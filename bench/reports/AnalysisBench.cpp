@@ -1,9 +1,9 @@
 // The whole 28-day analysis of the busiest installation, up to its saved workbook, beside the
 // bare aggregate queries it runs, executed raw through QSqlQuery on the same database in the same
-// run; and, for scale, the queries that group by the exact reading time and return every reading
-// with a problem, summed on the client.
+// run; the workbook alone; and, for scale, the queries that group by the exact reading time and return every
+// reading with a problem, summed on the client.
 //
-//   rondas-bench-analysis --database demo.sqlite [--repeat 5] [--last-day yyyy-mm-dd]
+//   rondas-bench-analysis --database demo.sqlite [--repeat 9] [--last-day yyyy-mm-dd]
 //   rondas-bench-analysis --driver QPSQL --server 127.0.0.1 --port 5432 --login postgres --database rondas
 #include "../../tools/common/ConnectionOptions.h"
 #include "../common/PeakMemory.h"
@@ -13,8 +13,9 @@
 #include "core/reports/ActiveStates.h"
 #include "core/reports/AnalysisCounter.h"
 #include "core/reports/AnalysisPeriod.h"
+#include "core/reports/AnalysisWorkbook.h"
 #include "core/reports/WeeklyAnalysis.h"
-#include "core/util/DayBounds.h"
+#include "xls/Workbook.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -23,21 +24,29 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 
 namespace
 {
 
-template <typename F> double medianMs(int repeat, F &&run)
+// Runs the variants in turn, `repeat` rounds, so that a busy machine slows them alike; returns
+// each variant's median in milliseconds.
+QList<double> interleavedMedians(int repeat, const QList<std::function<void()>> &variants)
 {
-    QList<double> times;
-    for (int i = 0; i < repeat; ++i) {
-        QElapsedTimer t;
-        t.start();
-        run();
-        times << t.nsecsElapsed() / 1e6;
+    QList<QList<double>> times(variants.size());
+    for (int round = 0; round < repeat; ++round)
+        for (int v = 0; v < variants.size(); ++v) {
+            QElapsedTimer t;
+            t.start();
+            variants[v]();
+            times[v] << t.nsecsElapsed() / 1e6;
+        }
+    QList<double> medians;
+    for (QList<double> &list : times) {
+        std::sort(list.begin(), list.end());
+        medians << list.at(list.size() / 2);
     }
-    std::sort(times.begin(), times.end());
-    return times.at(times.size() / 2);
+    return medians;
 }
 
 // Reads every row of each statement, as a client that does nothing with them.
@@ -63,7 +72,7 @@ int main(int argc, char **argv)
     ConnectionOptions::add(parser, QStringLiteral("QSQLITE or QPSQL."));
     parser.addOptions(
         {{QStringLiteral("repeat"), QStringLiteral("Runs of each variant; the median is printed."),
-          QStringLiteral("n"), QStringLiteral("5")},
+          QStringLiteral("n"), QStringLiteral("9")},
          {QStringLiteral("last-day"), QStringLiteral("Last of the 28 days; default today."),
           QStringLiteral("yyyy-mm-dd")}});
     parser.process(app);
@@ -122,23 +131,34 @@ int main(int argc, char **argv)
         qPrintable(ConnectionOptions::describe(params)), all.value(0).toLongLong(), installation, readings,
         qPrintable(lastDay.toString(Qt::ISODate)), int(states.size()) - 1);
 
-    qint64 rawRows = 0;
-    const double raw = medianMs(repeat, [&] { rawRows = runRaw(connection, grouped, values); });
-    const qint64 rawPeak = peakKb();
-    const double analysis = medianMs(repeat, [&] {
-        WeeklyAnalysis run(connection,
-                           {installation, QStringLiteral("bench"), states, lastDay, lastDay, templatePath});
-        run.build();
-        run.saveAs(tmp.filePath(QStringLiteral("GraAnaSemanal_bench.xls")));
-    });
-    const qint64 analysisPeak = peakKb();
-    qint64 oldRows = 0;
-    const double old = medianMs(repeat, [&] { oldRows = runRaw(connection, perReading, values); });
+    qint64 rawRows = 0, oldRows = 0;
+    const QList<double> ms = interleavedMedians(
+        repeat,
+        {[&] { rawRows = runRaw(connection, grouped, values); },
+         [&] {
+             WeeklyAnalysis run(
+                 connection, {installation, QStringLiteral("bench"), states, lastDay, lastDay, templatePath});
+             run.build();
+             run.saveAs(tmp.filePath(QStringLiteral("GraAnaSemanal_bench.xls")));
+         },
+         [&] { oldRows = runRaw(connection, perReading, values); },
+         [&] {
+             xls::Workbook book;
+             book.open(templatePath);
+             AnalysisWorkbook sheet(book);
+             sheet.writeHeader(QStringLiteral("bench"), lastDay, AnalysisPeriod::title(days), states[0].Txt);
+             sheet.writeDays(days);
+             sheet.writeStates(states, AnalysisPeriod::Days, [](int, int) { return 1u; });
+             book.saveAs(tmp.filePath(QStringLiteral("workbook-alone.xls")));
+         }});
+    const double raw = ms[0], analysis = ms[1], old = ms[2], alone = ms[3];
+    const qint64 peak = peakKb();
 
-    std::printf("bare aggregate queries, raw:          %9.1f ms  (%lld rows)  peak %lld KB\n", raw, rawRows,
-                rawPeak);
-    std::printf("whole analysis to a saved workbook:   %9.1f ms  (%.2fx the bare queries)  peak %lld KB\n",
-                analysis, analysis / raw, analysisPeak);
+    std::printf("bare aggregate queries, raw:          %9.1f ms  (%lld rows)\n", raw, rawRows);
+    std::printf("whole analysis to a saved workbook:   %9.1f ms  (%.2fx the bare queries)\n", analysis,
+                analysis / raw);
     std::printf("per-reading queries, raw (for scale): %9.1f ms  (%lld rows)\n", old, oldRows);
+    std::printf("the workbook alone, no queries:       %9.1f ms\n", alone);
+    std::printf("peak memory of the run: %lld KB\n", peak);
     return 0;
 }
