@@ -3,6 +3,8 @@
 #include "AnalysisMonth.h"
 #include "ReaderCheck.h"
 #include "TestBackends.h"
+#include "TestRows.h"
+#include "core/db/BatchInsert.h"
 #include "core/db/Connection.h"
 #include "core/db/Query.h"
 #include "core/reports/ActiveStates.h"
@@ -12,6 +14,8 @@
 #include "core/reports/WeeklyAnalysis.h"
 #include "xls/XlsError.h"
 
+#include <QJsonObject>
+#include <QSqlDatabase>
 #include <QTemporaryDir>
 #include <QTest>
 #include <map>
@@ -132,6 +136,44 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(xls::XlsError, analysis.build());
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), QByteArray("old workbook"));
+    }
+
+    // A state's readings of one day past 65,535: counted and written whole.
+    void countsPast16Bits()
+    {
+        Connection &c = db->connection;
+        const int installation =
+            TestRows::insert(c, QStringLiteral("Instalacao"), QStringLiteral("IdRegInst"),
+                             {{QStringLiteral("NomeInstalacao"), QStringLiteral("Muitas")}});
+        const int state = TestRows::insert(c, QStringLiteral("RondasEstado"), QStringLiteral("IdRegRdEst"),
+                                           {{QStringLiteral("ApIdInstalacao"), installation},
+                                            {QStringLiteral("Activo"), 1},
+                                            {QStringLiteral("Avisos"), QStringLiteral("Ronda falhada")}});
+        const int many = 65540;
+        c.database().transaction();
+        BatchInsert rows(c, QStringLiteral("RondasHistorial"),
+                         {QStringLiteral("ApIdInstalacao"), QStringLiteral("TipoRonda"),
+                          QStringLiteral("IdRondaPonto"), QStringLiteral("ApRondaNome"),
+                          QStringLiteral("DataPontoLido"), QStringLiteral("CodigoErro"),
+                          QStringLiteral("Email")});
+        const QDateTime start(AnalysisMonth::lastDay().addDays(-27), QTime(0, 0));
+        for (int i = 0; i < many; ++i)
+            rows.add({installation, 0, 1, 1, start.addMSecs(qint64(i) * 1000), state, 0});
+        c.database().commit();
+
+        Query query(&c);
+        WeeklyAnalysis analysis(c, {installation, QStringLiteral("Muitas"),
+                                    ActiveStates::load(query, installation), AnalysisMonth::lastDay(),
+                                    AnalysisMonth::lastDay(),
+                                    QStringLiteral(RONDAS_TEMPLATE_DIR "/RondasGraficos01.xls")});
+        analysis.build();
+        const QString out = tmp.filePath(QStringLiteral("muitas-%1.xls").arg(backendName));
+        analysis.saveAs(out);
+        const QJsonObject cells{{"C55", QJsonObject{{"v", many}}},
+                                {"C56", QJsonObject{{"v", 0}}},
+                                {"D100", QJsonObject{{"v", many}}}};
+        const QString problems = ReaderCheck::run(out, {{"cells", cells}});
+        QVERIFY2(problems.isEmpty(), qPrintable(problems));
     }
 
     void percent_data()
