@@ -2,6 +2,7 @@
 // through QSqlQuery. Each variant runs in a child process so that its peak memory is its own.
 //
 //   rondas-bench-query-list [--db file] [--rows 100000] [--photo-kb 50]
+#include "../common/PeakMemory.h"
 #include "core/db/Connection.h"
 #include "core/db/Query.h"
 #include "core/db/SchemaBuilder.h"
@@ -27,16 +28,6 @@ const char *historySql =
     "Select * from RondasHistorial, RondasPonto Where (RondasHistorial.ApIdInstalacao = :PAR_ID_INST) "
     "AND (DataPontoLido >= :PAR_INI AND DataPontoLido <= :PAR_FIM) AND RondasPonto.IdReRdPnt = IdRondaPonto "
     "Order By DataPontoLido asc";
-
-qint64 peakKb()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    status.open(QIODevice::ReadOnly);
-    for (const QByteArray &line : status.readAll().split('\n'))
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').first().toLongLong();
-    return -1;
-}
 
 void createDatabase(const QString &path, int rows, int photoKb)
 {

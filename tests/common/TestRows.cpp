@@ -17,6 +17,12 @@ TestRows::~TestRows()
 
 int TestRows::insert(const QString &table, const QString &key, const QVariantMap &values)
 {
+    return insertRow(connection, table, key, values);
+}
+
+int TestRows::insertRow(Connection &connection, const QString &table, const QString &key,
+                        const QVariantMap &values)
+{
     Query q(&connection);
     q.sql() << QStringLiteral("Select TOP 1 * from %1").arg(table);
     q.open();

@@ -24,6 +24,10 @@ public:
 
     Connection connection;
 
+    // Writes one row on any connection and returns the key the database gave it.
+    static int insertRow(Connection &connection, const QString &table, const QString &key,
+                         const QVariantMap &values);
+
 private:
     int insert(const QString &table, const QString &key, const QVariantMap &values);
 };

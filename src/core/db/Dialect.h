@@ -34,6 +34,13 @@ public:
     virtual QString insertReturningKey(const QString &table, const QStringList &columns,
                                        const QString &key) const;
 
+    // The calendar day of a date-time column, as an SQL expression that can be grouped on; the
+    // day comes back as a date or as its ISO text "yyyy-MM-dd".
+    virtual QString dayOf(const QString &column) const
+    {
+        return QStringLiteral("CAST(%1 AS date)").arg(column);
+    }
+
     // Date-times are bound and read as local wall-clock times exact to the millisecond, with no
     // time zone conversion on any backend.
     virtual QVariant toDatabase(const QVariant &value) const;

@@ -116,14 +116,22 @@ AppSettings AppSettings::fromCommandLine(const QStringList &arguments)
     parser.setApplicationDescription(
         QStringLiteral("Rondas: gestão de rondas.\nSettings file: %1").arg(defaultIniPath()));
     parser.addHelpOption();
-    const QCommandLineOption config(QStringLiteral("config"), QStringLiteral("Settings file to read."),
-                                    QStringLiteral("file"), defaultIniPath());
-    parser.addOption(config);
+    addOptions(parser);
+    parser.process(arguments);
+    return fromParser(parser);
+}
+
+void AppSettings::addOptions(QCommandLineParser &parser)
+{
+    parser.addOption({QStringLiteral("config"), QStringLiteral("Settings file to read."),
+                      QStringLiteral("file"), defaultIniPath()});
     for (const Option &o : options)
         parser.addOption({QLatin1String(o.name), QLatin1String(o.help), QStringLiteral("value")});
-    parser.process(arguments);
+}
 
-    AppSettings s = readIni(parser.value(config));
+AppSettings AppSettings::fromParser(const QCommandLineParser &parser)
+{
+    AppSettings s = readIni(parser.value(QStringLiteral("config")));
     for (const Option &o : options)
         if (parser.isSet(QLatin1String(o.name)))
             apply(s, QLatin1String(o.key), parser.value(QLatin1String(o.name)));

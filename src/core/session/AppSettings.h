@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+class QCommandLineParser;
+
 enum class ScopeKind { None, Group, Installation };
 
 // The workstation's settings: one INI file, each value overridable on the command line.
@@ -23,5 +25,9 @@ struct AppSettings {
     // Reads the INI file (--config, else the default path) and applies the command line's
     // overrides. --help prints the options and the INI file's path and ends the program.
     static AppSettings fromCommandLine(const QStringList &arguments);
+    // The same for a program with options of its own: addOptions() before the parser runs,
+    // fromParser() after.
+    static void addOptions(QCommandLineParser &parser);
+    static AppSettings fromParser(const QCommandLineParser &parser);
     static AppSettings fromIni(const QString &path);
 };

@@ -1,5 +1,6 @@
 #include "ui/main/MenuWindows.h"
 
+#include "ui/reports/TFGestaoRelatorios.h"
 #include "ui/shell/TFParametrizarAplicacao.h"
 #include "ui/users/TFParUtilizadores.h"
 
@@ -11,14 +12,16 @@ namespace
 using Factory = QWidget *(*)(WindowHost &);
 
 // The registration point of the menu's windows. Codes still to come:
-//   1 TFGestaoRondas ("Gestao das Rondas "), 4 TFParametrizRondas ("Parametrização rondas"),
-//   7 TFGestaoRelatorios ("Relatórios").
+//   1 TFGestaoRondas ("Gestao das Rondas "), 4 TFParametrizRondas ("Parametrização rondas").
 const std::map<int, Factory> &factories()
 {
     static const std::map<int, Factory> table = {
-        {5, [](WindowHost &host) -> QWidget * { return new TFParUtilizadores(host); }},
+        {MenuWindows::ParUtilizadores,
+         [](WindowHost &host) -> QWidget * { return new TFParUtilizadores(host); }},
         {MenuWindows::ParametrizacaoAplicacao,
          [](WindowHost &) -> QWidget * { return new TFParametrizarAplicacao; }},
+        {MenuWindows::GestaoRelatorios,
+         [](WindowHost &host) -> QWidget * { return new TFGestaoRelatorios(host); }},
     };
     return table;
 }

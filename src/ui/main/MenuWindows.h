@@ -10,6 +10,8 @@ class MenuWindows
 {
 public:
     static constexpr int ParametrizacaoAplicacao = 6;
+    static constexpr int ParUtilizadores = 5;
+    static constexpr int GestaoRelatorios = 7;
 
     static bool exists(int code);
     static QWidget *create(int code, WindowHost &host);

@@ -1,0 +1,133 @@
+#include "ui/reports/TFGestaoRelatorios.h"
+
+#include "core/db/Query.h"
+#include "core/reports/ActiveStates.h"
+#include "core/reports/AnalysisPeriod.h"
+#include "core/reports/WeeklyAnalysis.h"
+#include "core/session/Session.h"
+#include "core/util/Clock.h"
+#include "ui/main/WindowHost.h"
+#include "ui/shell/ErrorDisplay.h"
+#include "ui/shell/SaveFileDialog.h"
+#include "ui/shell/TFJanelaCancelarProcesso.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QStyle>
+#include <QVBoxLayout>
+#include <memory>
+
+TFGestaoRelatorios::TFGestaoRelatorios(WindowHost &host, QWidget *parent)
+    : QWidget(parent), LbGrupo(new QLabel(QStringLiteral("Grupo "), this)),
+      LbInstalacao(new QLabel(QStringLiteral("Instalação"), this)), BtFechar(new QPushButton(this)),
+      BtPainelCancelar(new QPushButton(QStringLiteral("Cancelar/fechar"), this)),
+      BtAnaliseSemanalEst(new QPushButton(QStringLiteral("Análise/estados"), this)),
+      MSEst(new Query(host.MSLigacaoBD(), this)),
+      SaveDialog(new SaveFileDialog(QStringLiteral("xls"), QStringLiteral("xls|*.xls"), this)), m_host(host)
+{
+    setObjectName(QStringLiteral("TFGestaoRelatorios"));
+    setWindowTitle(QStringLiteral("Relatórios"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    MSEst->setObjectName(QStringLiteral("MSEst"));
+    SaveDialog->setObjectName(QStringLiteral("SaveDialog"));
+    PainelCima = criarPainelCima();
+    ScrollBox1 = criarScrollBox();
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(PainelCima);
+    layout->addWidget(ScrollBox1, 1);
+
+    const SelectedInstallation selected = host.session().selectedInstallation();
+    cIdInstalacaoSel = selected.id;
+    LbGrupo->setVisible(host.session().context().cAmbitoGrupo);
+    if (host.session().context().cAmbitoGrupo)
+        LbGrupo->setText(selected.groupName);
+    LbInstalacao->setText(selected.name);
+    cArrayAvisos = ActiveStates::load(*MSEst, cIdInstalacaoSel);
+    cTotalEstados = int(cArrayAvisos.size()) - 1;
+    cDiasSemanaTxt = AnalysisPeriod::weekdayLetters();
+
+    connect(BtFechar, &QPushButton::clicked, this, &TFGestaoRelatorios::BtPainelCancelarClick);
+    connect(BtPainelCancelar, &QPushButton::clicked, this, &TFGestaoRelatorios::BtPainelCancelarClick);
+    connect(BtAnaliseSemanalEst, &QPushButton::clicked, this,
+            ErrorDisplay::guarded(this, &TFGestaoRelatorios::BtAnaliseSemanalEstClick));
+}
+
+QWidget *TFGestaoRelatorios::criarPainelCima()
+{
+    auto *panel = new QWidget(this);
+    panel->setObjectName(QStringLiteral("PainelCima"));
+    LbGrupo->setObjectName(QStringLiteral("LbGrupo"));
+    LbGrupo->hide();
+    LbInstalacao->setObjectName(QStringLiteral("LbInstalacao"));
+    BtFechar->setObjectName(QStringLiteral("BtFechar"));
+    BtFechar->setIcon(style()->standardIcon(QStyle::SP_TitleBarCloseButton));
+    BtFechar->setToolTip(QStringLiteral("Fechar"));
+    BtPainelCancelar->setObjectName(QStringLiteral("BtPainelCancelar"));
+    auto *row = new QHBoxLayout(panel);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addWidget(LbGrupo);
+    row->addWidget(LbInstalacao);
+    row->addStretch();
+    row->addWidget(BtPainelCancelar);
+    row->addWidget(BtFechar);
+    return panel;
+}
+
+QScrollArea *TFGestaoRelatorios::criarScrollBox()
+{
+    auto *box = new QScrollArea(this);
+    box->setObjectName(QStringLiteral("ScrollBox1"));
+    auto *content = new QWidget(box);
+    BtAnaliseSemanalEst->setObjectName(QStringLiteral("BtAnaliseSemanalEst"));
+    BtAnaliseSemanalEst->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+    BtAnaliseSemanalEst->setIconSize(QSize(48, 48));
+    BtAnaliseSemanalEst->setMinimumSize(160, 90);
+    BtAnaliseSemanalEst->setStatusTip(QStringLiteral("Análise/estados"));
+    auto *layout = new QHBoxLayout(content);
+    layout->addWidget(BtAnaliseSemanalEst, 0, Qt::AlignTop);
+    layout->addStretch();
+    box->setWidget(content);
+    box->setWidgetResizable(true);
+    return box;
+}
+
+void TFGestaoRelatorios::BtPainelCancelarClick()
+{
+    close();
+}
+
+// The workbook of the last 28 days. An existing file of the chosen name stays as it was until
+// the new workbook is complete; an error on the way leaves it untouched.
+void TFGestaoRelatorios::BtAnaliseSemanalEstClick()
+{
+    if (cTotalEstados < 1)
+        return;
+    const QString dir = m_host.session().context().DirAplicacao;
+    if (!SaveDialog->Execute(this, WeeklyAnalysis::proposedFileName(dir, Clock::now())))
+        return;
+    const QString fileName = SaveDialog->FileName();
+
+    WeeklyAnalysis analysis(*m_host.MSLigacaoBD(),
+                            {cIdInstalacaoSel, LbInstalacao->text(), cArrayAvisos, Clock::today(),
+                             Clock::today(), WeeklyAnalysis::templatePath(dir)});
+    {
+        const std::unique_ptr<TFJanelaCancelarProcesso> progress(new TFJanelaCancelarProcesso(this));
+        progress->show();
+        analysis.setStep([&progress](const QString &text) {
+            if (TFJanelaCancelarProcesso::ProcessoCancelado)
+                return false;
+            progress->LbIndex->setText(text);
+            // A cancel pressed now stops the counting before the next row, not this one.
+            QCoreApplication::processEvents();
+            return true;
+        });
+        analysis.build();
+    }
+    analysis.saveAs(fileName);
+    if (QFile::exists(fileName))
+        m_host.ShellOpenFile(this, QStringLiteral("EXCEL.EXE"), fileName, QString());
+}

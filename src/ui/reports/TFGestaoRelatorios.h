@@ -1,0 +1,49 @@
+#pragma once
+
+#include "core/reports/StateEntry.h"
+
+#include <QStringList>
+#include <QWidget>
+
+class Query;
+class QLabel;
+class QPushButton;
+class QScrollArea;
+class SaveFileDialog;
+class WindowHost;
+
+// The reports window of the installation selected when it was opened: its active warning states,
+// loaded once, and the button of the analysis of the last 28 days per day and per state.
+class TFGestaoRelatorios : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit TFGestaoRelatorios(WindowHost &host, QWidget *parent = nullptr);
+
+    int cIdInstalacaoSel = 0;
+    // Entry 0 stands for the readings without problem; entries 1 to cTotalEstados are the
+    // active states, however many.
+    StateTable cArrayAvisos;
+    int cTotalEstados = 0;
+    QStringList cDiasSemanaTxt; // 1 (Sunday) to 7 (Saturday)
+
+    QWidget *PainelCima;
+    QLabel *LbGrupo;
+    QLabel *LbInstalacao;
+    QPushButton *BtFechar;
+    QPushButton *BtPainelCancelar;
+    QScrollArea *ScrollBox1;
+    QPushButton *BtAnaliseSemanalEst;
+    Query *MSEst;
+    SaveFileDialog *SaveDialog;
+
+    void BtAnaliseSemanalEstClick();
+
+private:
+    QWidget *criarPainelCima();
+    QScrollArea *criarScrollBox();
+    void BtPainelCancelarClick();
+
+    WindowHost &m_host;
+};

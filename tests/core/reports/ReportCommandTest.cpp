@@ -1,0 +1,179 @@
+// rondas-report run as a scheduler runs it: the analysis's workbook, and one line on stderr, a
+// non-zero exit and no file for every way it can fail.
+#include "AnalysisMonth.h"
+#include "ReaderCheck.h"
+#include "TestBackends.h"
+#include "core/db/Connection.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace
+{
+
+struct Run {
+    int exitCode;
+    QString out;
+    QString err;
+};
+
+} // namespace
+
+class ReportCommandTest : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir tmp;
+    std::map<QString, int> installations; // backend: the month's installation
+
+    // The settings come from the command line alone: the INI file named does not exist.
+    static QStringList connectionArgs(const ConnectionParams &p, const QString &ini)
+    {
+        return {QStringLiteral("--config"),   ini,        QStringLiteral("--driver"), p.driver,
+                QStringLiteral("--server"),   p.server,   QStringLiteral("--port"),   QString::number(p.port),
+                QStringLiteral("--database"), p.database, QStringLiteral("--login"),  p.login,
+                QStringLiteral("--password"), p.password};
+    }
+
+    Run run(const QStringList &args)
+    {
+        QProcess p;
+        p.setProcessEnvironment(QProcessEnvironment::systemEnvironment());
+        p.start(QStringLiteral(RONDAS_REPORT_BIN), args);
+        if (!p.waitForFinished(120000))
+            return {-1, {}, QStringLiteral("did not finish")};
+        return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -2,
+                QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
+    }
+
+    QStringList backendArgs(int *installation = nullptr)
+    {
+        QFETCH_GLOBAL(TestBackend, backend);
+        int &id = installations[backend.name];
+        if (!id) {
+            Connection connection;
+            connection.setParams(backend.params);
+            connection.open();
+            id = AnalysisMonth(connection).installation;
+            connection.close();
+        }
+        if (installation)
+            *installation = id;
+        return connectionArgs(backend.params, tmp.filePath(QStringLiteral("none.ini")));
+    }
+
+private slots:
+    void initTestCase_data() { TestBackends::addDataRows(QStringLiteral("report")); }
+
+    void analysisWorkbook()
+    {
+        int id = 0;
+        QStringList args = backendArgs(&id);
+        const QString out = tmp.filePath(QStringLiteral("analise.xls"));
+        args << QStringLiteral("analysis") << QStringLiteral("--installation") << QString::number(id)
+             << QStringLiteral("--last-day") << QStringLiteral("2026-12-13") << QStringLiteral("--output")
+             << out;
+        const Run r = run(args);
+        QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+        QVERIFY2(r.err.isEmpty(), qPrintable(r.err));
+        const QString problems = ReaderCheck::run(out, AnalysisMonth::expected(QDate::currentDate()));
+        QVERIFY2(problems.isEmpty(), qPrintable(problems));
+        QFile::remove(out);
+    }
+
+    void failures_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("message");
+        const QString out = QStringLiteral("@out");
+        QTest::newRow("no command") << QStringList{} << 2 << "falta o comando";
+        QTest::newRow("unknown command") << QStringList{"summary"} << 2 << "comando desconhecido: summary";
+        QTest::newRow("unknown option") << QStringList{"analysis", "--colour", "x"} << 2 << "colour";
+        QTest::newRow("no installation")
+            << QStringList{"analysis", "--output", out} << 2 << "falta --installation";
+        QTest::newRow("installation not a number")
+            << QStringList{"analysis", "--installation", "três", "--output", out} << 2 << "--installation";
+        QTest::newRow("no output") << QStringList{"analysis", "--installation", "@id"} << 2
+                                   << "falta --output";
+        QTest::newRow("bad last day")
+            << QStringList{"analysis", "--installation", "@id", "--last-day", "13.12.2026", "--output", out}
+            << 2 << "--last-day";
+        QTest::newRow("unknown installation")
+            << QStringList{"analysis", "--installation", "987654", "--output", out} << 1
+            << "a instalação 987654 não existe";
+        QTest::newRow("missing template")
+            << QStringList{"analysis",     "--installation", "@id", "--templates",
+                           "@tmp/nowhere", "--output",       out}
+            << 1 << "Modelo não encontrado";
+        QTest::newRow("readings")
+            << QStringList{"readings", "--installation",      "@id",      "--from", "2026-12-01T00:00:00",
+                           "--to",     "2026-12-13T23:59:59", "--output", out}
+            << 3 << "o comando readings ainda não está disponível";
+        QTest::newRow("readings without period")
+            << QStringList{"readings", "--installation", "@id", "--output", out} << 2 << "falta --from";
+        QTest::newRow("readings bad order")
+            << QStringList{"readings", "--installation",      "@id",     "--from", "2026-12-01T00:00:00",
+                           "--to",     "2026-12-13T23:59:59", "--order", "colour", "--output",
+                           out}
+            << 2 << "--order";
+        const QStringList validation{
+            "validation", "--installation",      "@id",      "--round", "1", "--from", "2026-12-13T00:00:00",
+            "--to",       "2026-12-13T23:59:59", "--output", out};
+        QTest::newRow("validation") << validation + QStringList{"--mode", "0"} << 3
+                                    << "o comando validation ainda não está disponível";
+        QTest::newRow("validation bad mode") << validation + QStringList{"--mode", "2"} << 2 << "--mode";
+    }
+
+    void failures()
+    {
+        QFETCH(QStringList, args);
+        int id = 0;
+        QStringList all = backendArgs(&id);
+        const QString out = tmp.filePath(QStringLiteral("falhou.xls"));
+        for (QString a : args)
+            all << a.replace(QStringLiteral("@out"), out)
+                       .replace(QStringLiteral("@id"), QString::number(id))
+                       .replace(QStringLiteral("@tmp"), tmp.path());
+        const Run r = run(all);
+        QTEST(r.exitCode, "exitCode");
+        QFETCH(QString, message);
+        QVERIFY2(r.err.startsWith(QStringLiteral("rondas-report: ")) && r.err.contains(message),
+                 qPrintable(r.err));
+        QCOMPARE(r.err.count(QLatin1Char('\n')), 1);
+        QVERIFY(!QFile::exists(out));
+    }
+
+    void unreachableServer()
+    {
+        ConnectionParams p;
+        p.driver = QStringLiteral("QPSQL");
+        p.server = QStringLiteral("127.0.0.1");
+        p.port = 1;
+        p.database = QStringLiteral("rondas");
+        p.timeoutSeconds = 5;
+        const QString out = tmp.filePath(QStringLiteral("sem-servidor.xls"));
+        const Run r = run(connectionArgs(p, tmp.filePath(QStringLiteral("none.ini")))
+                          << QStringLiteral("analysis") << QStringLiteral("--installation")
+                          << QStringLiteral("1") << QStringLiteral("--output") << out);
+        QCOMPARE(r.exitCode, 1);
+        QVERIFY2(r.err.startsWith(QStringLiteral("rondas-report: ")), qPrintable(r.err));
+        QCOMPARE(r.err.count(QLatin1Char('\n')), 1);
+        QVERIFY(!QFile::exists(out));
+    }
+
+    void help()
+    {
+        const Run r = run({QStringLiteral("--help")});
+        QCOMPARE(r.exitCode, 0);
+        for (const char *text : {"analysis", "readings", "validation", "--config", "--driver"})
+            QVERIFY2(r.out.contains(QLatin1String(text)), text);
+        const Run analysis = run({QStringLiteral("analysis"), QStringLiteral("--help")});
+        QCOMPARE(analysis.exitCode, 0);
+        QVERIFY(analysis.out.contains(QStringLiteral("--last-day")));
+    }
+};
+
+QTEST_GUILESS_MAIN(ReportCommandTest)
+#include "ReportCommandTest.moc"

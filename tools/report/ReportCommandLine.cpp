@@ -1,0 +1,153 @@
+#include "ReportCommandLine.h"
+
+#include "ReportFailure.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+namespace
+{
+
+const QString Analysis = QStringLiteral("analysis");
+const QString Readings = QStringLiteral("readings");
+const QString Validation = QStringLiteral("validation");
+
+QString description()
+{
+    return QStringLiteral(
+               "Escreve um relatório de rondas num livro .xls, sem janela nem ecrã.\n"
+               "Comandos:\n"
+               "  analysis    análise dos 28 dias de uma instalação, por dia e por estado\n"
+               "  readings    leituras de uma instalação num período, com os filtros do historial\n"
+               "  validation  validação de uma ronda num período, num modo\n"
+               "Configuração: o ficheiro INI do programa (%1), alterável pelas opções abaixo.\n"
+               "Saída: 0 relatório gravado; 1 relatório não feito; 2 argumentos inválidos; 3 comando ainda "
+               "não "
+               "disponível.\n"
+               "Exemplo: rondas-report analysis --installation 3 --output /srv/relatorios/analise.xls\n"
+               "Opções de um comando: rondas-report <comando> --help")
+        .arg(AppSettings::defaultIniPath());
+}
+
+} // namespace
+
+ReportCommandLine::ReportCommandLine(const QStringList &arguments)
+{
+    m_parser.setApplicationDescription(description());
+    m_parser.addHelpOption();
+    AppSettings::addOptions(m_parser);
+    m_parser.addPositionalArgument(QStringLiteral("command"),
+                                   QStringLiteral("analysis, readings ou validation."));
+    // A first look finds the command, whose options are then added.
+    m_parser.parse(arguments);
+    m_command = m_parser.positionalArguments().value(0);
+    addCommandOptions();
+    const bool parsed = m_parser.parse(arguments);
+    m_help = m_parser.isSet(QStringLiteral("help"));
+    if (m_help)
+        return;
+    if (!parsed)
+        refuse(m_parser.errorText());
+    if (m_command.isEmpty())
+        refuse(QStringLiteral("falta o comando: analysis, readings ou validation"));
+    if (m_parser.positionalArguments().size() > 1)
+        refuse(QStringLiteral("argumento a mais: %1").arg(m_parser.positionalArguments().at(1)));
+}
+
+void ReportCommandLine::addCommandOptions()
+{
+    if (m_command.isEmpty())
+        return;
+    if (m_command != Analysis && m_command != Readings && m_command != Validation)
+        refuse(QStringLiteral("comando desconhecido: %1 (analysis, readings ou validation)").arg(m_command));
+    m_parser.addOptions(
+        {{QStringLiteral("installation"), QStringLiteral("Identificador da instalação (IdRegInst)."),
+          QStringLiteral("id")},
+         {QStringLiteral("output"), QStringLiteral("Livro .xls a gravar."), QStringLiteral("file")},
+         {QStringLiteral("templates"),
+          QStringLiteral("Pasta dos modelos; por omissão Relatorios junto ao programa."),
+          QStringLiteral("folder")}});
+    if (m_command == Analysis) {
+        m_parser.addOption({QStringLiteral("last-day"),
+                            QStringLiteral("Último dos 28 dias, yyyy-mm-dd; por omissão hoje."),
+                            QStringLiteral("day")});
+        return;
+    }
+    m_parser.addOptions({{QStringLiteral("from"), QStringLiteral("Início do período, yyyy-mm-ddThh:mm:ss."),
+                          QStringLiteral("moment")},
+                         {QStringLiteral("to"), QStringLiteral("Fim do período, yyyy-mm-ddThh:mm:ss."),
+                          QStringLiteral("moment")}});
+    if (m_command == Readings)
+        m_parser.addOptions(
+            {{QStringLiteral("problem"),
+              QStringLiteral("Problema: all, ok, problem (por omissão) ou o identificador de um estado."),
+              QStringLiteral("problem"), QStringLiteral("problem")},
+             {QStringLiteral("point"), QStringLiteral("Texto da descrição do ponto."),
+              QStringLiteral("text")},
+             {QStringLiteral("round"), QStringLiteral("Só as leituras desta ronda (IdRegRdNome)."),
+              QStringLiteral("id")},
+             {QStringLiteral("order"), QStringLiteral("Ordenação: time (por omissão), point ou problem."),
+              QStringLiteral("order"), QStringLiteral("time")},
+             {QStringLiteral("descending"), QStringLiteral("Ordem descendente.")}});
+    else
+        m_parser.addOptions(
+            {{QStringLiteral("round"), QStringLiteral("Ronda a validar (IdRegRdNome)."),
+              QStringLiteral("id")},
+             {QStringLiteral("mode"),
+              QStringLiteral(
+                  "Modo: 0 primeiro ponto da tabela de pontos lidos, 1 todos os pontos no período (por "
+                  "omissão)."),
+              QStringLiteral("mode"), QStringLiteral("1")}});
+}
+
+void ReportCommandLine::refuse(const QString &message) const
+{
+    throw ReportFailure{ReportFailure::BadArguments, message};
+}
+
+QString ReportCommandLine::output() const
+{
+    if (!m_parser.isSet(QStringLiteral("output")) || m_parser.value(QStringLiteral("output")).isEmpty())
+        refuse(QStringLiteral("falta --output"));
+    return m_parser.value(QStringLiteral("output"));
+}
+
+int ReportCommandLine::number(const QString &name) const
+{
+    if (!m_parser.isSet(name))
+        refuse(QStringLiteral("falta --%1").arg(name));
+    bool ok = false;
+    const int value = m_parser.value(name).toInt(&ok);
+    if (!ok || value < 0)
+        refuse(QStringLiteral("--%1 tem de ser um número inteiro: %2").arg(name, m_parser.value(name)));
+    return value;
+}
+
+QDate ReportCommandLine::day(const QString &name, const QDate &otherwise) const
+{
+    if (!m_parser.isSet(name))
+        return otherwise;
+    const QDate value = QDate::fromString(m_parser.value(name), Qt::ISODate);
+    if (!value.isValid())
+        refuse(QStringLiteral("--%1 tem de ser uma data yyyy-mm-dd: %2").arg(name, m_parser.value(name)));
+    return value;
+}
+
+QDateTime ReportCommandLine::moment(const QString &name) const
+{
+    if (!m_parser.isSet(name))
+        refuse(QStringLiteral("falta --%1").arg(name));
+    const QDateTime value = QDateTime::fromString(m_parser.value(name), Qt::ISODateWithMs);
+    if (!value.isValid())
+        refuse(QStringLiteral("--%1 tem de ser um momento yyyy-mm-ddThh:mm:ss: %2")
+                   .arg(name, m_parser.value(name)));
+    return value;
+}
+
+QString ReportCommandLine::templateFolder() const
+{
+    const QString folder = m_parser.isSet(QStringLiteral("templates"))
+                               ? m_parser.value(QStringLiteral("templates"))
+                               : QCoreApplication::applicationDirPath() + QStringLiteral("/Relatorios");
+    return QDir(folder).absolutePath() + QLatin1Char('/');
+}

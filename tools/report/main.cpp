@@ -1,0 +1,105 @@
+// rondas-report: writes the reports of the program's windows into workbooks from the command
+// line, with no window and no display, for a scheduler to run.
+
+#include "AnalysisCommand.h"
+#include "ReportCommandLine.h"
+#include "ReportFailure.h"
+#include "core/db/Connection.h"
+#include "core/util/AppError.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <cstdio>
+
+namespace
+{
+
+// One line on stderr, whatever the message holds.
+int fail(const ReportFailure &failure)
+{
+    QString text = failure.message.simplified();
+    std::fprintf(stderr, "rondas-report: %s\n", qPrintable(text));
+    return failure.code;
+}
+
+void openConnection(Connection &connection, const AppSettings &settings)
+{
+    const ConnectionParams &params = settings.connection;
+    // Opening a missing SQLite file would create an empty database.
+    if (params.driver == QLatin1String("QSQLITE") && !QFileInfo::exists(params.database))
+        throw ReportFailure{ReportFailure::Failed,
+                            QStringLiteral("a base de dados %1 não existe").arg(params.database)};
+    connection.setParams(params);
+    connection.open();
+}
+
+// The commands whose workbooks come with the monitoring window: their arguments are checked
+// already, so that a scheduled line is right before they arrive.
+void checkPending(const ReportCommandLine &line)
+{
+    line.number(QStringLiteral("installation"));
+    const QDateTime from = line.moment(QStringLiteral("from"));
+    if (from > line.moment(QStringLiteral("to")))
+        throw ReportFailure{ReportFailure::BadArguments, QStringLiteral("--from é posterior a --to")};
+    line.output();
+    if (line.command() == QLatin1String("validation")) {
+        line.number(QStringLiteral("round"));
+        const QString mode = line.text(QStringLiteral("mode"));
+        if (mode != QLatin1String("0") && mode != QLatin1String("1"))
+            throw ReportFailure{ReportFailure::BadArguments,
+                                QStringLiteral("--mode tem de ser 0 ou 1: %1").arg(mode)};
+        return;
+    }
+    if (line.isSet(QStringLiteral("round")))
+        line.number(QStringLiteral("round"));
+    const QString order = line.text(QStringLiteral("order"));
+    if (!QStringList{QStringLiteral("time"), QStringLiteral("point"), QStringLiteral("problem")}.contains(
+            order))
+        throw ReportFailure{ReportFailure::BadArguments,
+                            QStringLiteral("--order tem de ser time, point ou problem: %1").arg(order)};
+    const QString problem = line.text(QStringLiteral("problem"));
+    bool isState = false;
+    problem.toInt(&isState);
+    if (!isState &&
+        !QStringList{QStringLiteral("all"), QStringLiteral("ok"), QStringLiteral("problem")}.contains(
+            problem))
+        throw ReportFailure{
+            ReportFailure::BadArguments,
+            QStringLiteral("--problem tem de ser all, ok, problem ou um estado: %1").arg(problem)};
+}
+
+int run(const QStringList &arguments)
+{
+    const ReportCommandLine line(arguments);
+    if (line.helpAsked()) {
+        std::fputs(qPrintable(line.helpText()), stdout);
+        return 0;
+    }
+    if (line.command() != QLatin1String("analysis")) {
+        checkPending(line);
+        throw ReportFailure{ReportFailure::NotAvailable,
+                            QStringLiteral("o comando %1 ainda não está disponível").arg(line.command())};
+    }
+    Connection connection;
+    openConnection(connection, line.settings());
+    AnalysisCommand::run(line, connection);
+    connection.close();
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("rondas-report"));
+    try {
+        return run(app.arguments());
+    } catch (const ReportFailure &failure) {
+        return fail(failure);
+    } catch (const AppError &error) {
+        return fail({ReportFailure::Failed, error.message()});
+    } catch (const std::exception &error) {
+        return fail({ReportFailure::Failed, QString::fromUtf8(error.what())});
+    }
+}
