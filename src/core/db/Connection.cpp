@@ -110,3 +110,26 @@ void Connection::ensureOpen()
     if (!m_open)
         fail(QStringLiteral("Sem ligação ao servidor..."));
 }
+
+void Connection::beginTransaction()
+{
+    ensureOpen();
+    QSqlDatabase db = database();
+    if (!db.transaction())
+        fail(db.lastError());
+}
+
+void Connection::commit()
+{
+    ensureOpen();
+    QSqlDatabase db = database();
+    if (!db.commit())
+        fail(db.lastError());
+}
+
+bool Connection::rollback() noexcept
+{
+    if (!m_open)
+        return false;
+    return database().rollback();
+}

@@ -39,6 +39,12 @@ public:
     // Throws when the connection is not open, through the same notifications.
     void ensureOpen();
 
+    // Transactions on this connection; beginning and committing fail as statements do. Rolling
+    // back never throws: it follows a failure that was already reported, or a lost connection.
+    void beginTransaction();
+    void commit();
+    bool rollback() noexcept;
+
 signals:
     void afterConnect();
     void afterDisconnect();
