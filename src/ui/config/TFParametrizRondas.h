@@ -120,4 +120,5 @@ private:
     WindowHost &m_host;
     MessageDialog *m_janelaOK;
     QString m_installationName;
+    bool m_roundsScrollDetached = false;
 };

@@ -17,15 +17,16 @@
 namespace
 {
 
-// Keeps the rounds list's row moves from reloading the route panel for the life of a scope.
+// Keeps the rounds list's row moves from reloading the route panel for the life of a scope. The
+// handler is detached, not the notification: the grid still follows the cursor.
 class ScrollDetached
 {
 public:
-    explicit ScrollDetached(Query *query) : m_query(query) { m_query->setAfterScrollAttached(false); }
-    ~ScrollDetached() { m_query->setAfterScrollAttached(true); }
+    explicit ScrollDetached(bool &detached) : m_detached(detached) { m_detached = true; }
+    ~ScrollDetached() { m_detached = false; }
 
 private:
-    Query *m_query;
+    bool &m_detached;
 };
 
 } // namespace
@@ -34,7 +35,7 @@ void TFParametrizRondas::CarregarRondas()
 {
     WaitScope wait(m_host.mainWindow());
     {
-        ScrollDetached detached(MSQNomeRonda);
+        ScrollDetached detached(m_roundsScrollDetached);
         PainelPnts->hide();
         const QString search = EdProcNomeId->text();
         MSQNomeRonda->close();
@@ -52,6 +53,8 @@ void TFParametrizRondas::CarregarRondas()
 
 void TFParametrizRondas::MSQNomeRondaAfterScroll()
 {
+    if (m_roundsScrollDetached)
+        return;
     if (MSQNomeRonda->isEmpty()) {
         PainelPnts->hide();
         return;
@@ -89,7 +92,7 @@ void TFParametrizRondas::GravarRonda(const TFParametrizNomeRd &dialog)
 {
     {
         // The reload below runs the route panel once, for the round that ends up current.
-        ScrollDetached detached(MSQNomeRonda);
+        ScrollDetached detached(m_roundsScrollDetached);
         if (cIdRegActual != 0) {
             MSQNomeRonda->edit();
         } else {
@@ -107,7 +110,7 @@ void TFParametrizRondas::GravarRonda(const TFParametrizNomeRd &dialog)
 void TFParametrizRondas::reopenRounds(int key)
 {
     {
-        ScrollDetached detached(MSQNomeRonda);
+        ScrollDetached detached(m_roundsScrollDetached);
         MSQNomeRonda->refresh();
         if (key != 0)
             MSQNomeRonda->locate(QStringLiteral("IdRegRdNome"), key);
