@@ -51,6 +51,18 @@ EditDialog::EditDialog(const QString &caption, const QString &installation, Mess
 
 int EditDialog::exec()
 {
+    // The buttons were made before the dialog's fields: they go to the end of the tab order, and
+    // the typing starts in the first field, its text selected.
+    QWidget *last = BtCancelar;
+    for (QWidget *w = BtCancelar->nextInFocusChain(); w != BtGravar && w != this; w = w->nextInFocusChain())
+        if (w->focusPolicy() & Qt::TabFocus)
+            last = w;
+    setTabOrder(last, BtGravar);
+    setTabOrder(BtGravar, BtCancelar);
+    if (auto *first = findChild<QLineEdit *>()) {
+        first->setFocus();
+        first->selectAll();
+    }
     adjustSize();
     if (QWidget *owner = parentWidget())
         move(owner->window()->frameGeometry().center() - rect().center());

@@ -104,7 +104,7 @@ private:
     QWidget *buildPointsPage();
     QWidget *buildRoutesPage();
     QWidget *buildRoutePanel();
-    QTableView *buildGrid(const char *name, Query *query, const QList<GridColumn> &columns);
+    QTableView *buildGrid(const char *name, Query *query, const QList<GridColumn> &columns, int stretch);
     QPushButton *buildButton(const char *name, const QString &text, QWidget *parent);
     void connectEvents();
 

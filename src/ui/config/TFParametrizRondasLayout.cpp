@@ -96,7 +96,8 @@ QWidget *TFParametrizRondas::buildStatesPage()
                    {QStringLiteral("AuxActivo"), QStringLiteral("estado"), centred, {}, 90},
                    {QStringLiteral("Avisos"), QStringLiteral("avisos"), left, {}, 240},
                    {QStringLiteral("AuxEnvioEmail"), QStringLiteral("email de aviso"), centred, {}, 100},
-                   {QStringLiteral("EmailDeAviso"), QStringLiteral("email para..."), left, {}, 360}});
+                   {QStringLiteral("EmailDeAviso"), QStringLiteral("email para..."), left, {}, 360}},
+                  4);
     BtAlterarEst = buildButton("BtAlterarEst", QStringLiteral("alterar/visualizar"), PaginaParRondas);
     auto *navigation = new NavigationButtons(
         MSEst,
@@ -122,7 +123,8 @@ QWidget *TFParametrizRondas::buildPointsPage()
                            QStringLiteral("descrição do ponto de ronda a validar"),
                            left,
                            {},
-                           300}});
+                           300}},
+                         2);
     BtInserirPR = buildButton("BtInserirPR", QStringLiteral("inserir"), PaginaRondas);
     BtAlterarPR = buildButton("BtAlterarPR", QStringLiteral("alterar/visualizar"), PaginaRondas);
     BtRemoverPR = buildButton("BtRemoverPR", QStringLiteral("remover"), PaginaRondas);
@@ -151,10 +153,10 @@ QWidget *TFParametrizRondas::buildRoutesPage()
     BtProcuraIdRota = buildButton("BtProcuraIdRota", QString(), AdvSmoothTabPage1);
     BtProcuraIdRota->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
     BtProcuraIdRota->setToolTip(QStringLiteral("Procurar"));
-    DBGridAreas =
-        buildGrid("DBGridAreas", MSQNomeRonda,
-                  {{QStringLiteral("NomeId"), QStringLiteral("identificação da rota"), left, {}, 240},
-                   {QStringLiteral("Tempo"), QStringLiteral("tp (min)"), right, {}, 70}});
+    DBGridAreas = buildGrid("DBGridAreas", MSQNomeRonda,
+                            {{QStringLiteral("NomeId"), QStringLiteral("identificação da rota"), left, {}, 0},
+                             {QStringLiteral("Tempo"), QStringLiteral("tp (min)"), right, {}, 60}},
+                            0);
     BtInserirRId = buildButton("BtInserirRId", QStringLiteral("inserir"), AdvSmoothTabPage1);
     BtAlterarRId = buildButton("BtAlterarRId", QStringLiteral("alterar/visualizar"), AdvSmoothTabPage1);
     BtRemoverRId = buildButton("BtRemoverRId", QStringLiteral("remover"), AdvSmoothTabPage1);
@@ -187,8 +189,9 @@ QWidget *TFParametrizRondas::buildRoutePanel()
     BtProcuraPntRdDisp->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
     BtProcuraPntRdDisp->setToolTip(QStringLiteral("Procurar"));
     DBAdvGrid1 = buildGrid("DBAdvGrid1", MSPR,
-                           {{QStringLiteral("IdReRdPnt"), QStringLiteral("pnt"), right, {}, 50},
-                            {QStringLiteral("DescLocal"), QStringLiteral("descrição"), left, {}, 230}});
+                           {{QStringLiteral("IdReRdPnt"), QStringLiteral("pnt"), right, {}, 45},
+                            {QStringLiteral("DescLocal"), QStringLiteral("descrição"), left, {}, 0}},
+                           1);
     BtInserirPntRonda = buildButton("BtInserirPntRonda", QString(), PainelPnts);
     BtInserirPntRonda->setIcon(style()->standardIcon(QStyle::SP_ArrowRight));
     BtInserirPntRonda->setToolTip(QStringLiteral("Adicionar à rota"));
@@ -198,9 +201,10 @@ QWidget *TFParametrizRondas::buildRoutePanel()
     LbRondaId->setFont(bold);
     LbPntRonda = label("LbPntRonda", QStringLiteral("pontos a visitar..."), PainelPnts);
     DBAdvGrid2 = buildGrid("DBAdvGrid2", MSQPntValid,
-                           {{QStringLiteral("ApPntRonda"), QStringLiteral("pnt"), right, {}, 50},
-                            {QStringLiteral("DescLocal"), QStringLiteral("descrição"), left, {}, 230},
-                            {QStringLiteral("IdPos"), QStringLiteral("Pos"), right, {}, 60}});
+                           {{QStringLiteral("ApPntRonda"), QStringLiteral("pnt"), right, {}, 45},
+                            {QStringLiteral("DescLocal"), QStringLiteral("descrição"), left, {}, 0},
+                            {QStringLiteral("IdPos"), QStringLiteral("Pos"), right, {}, 55}},
+                           1);
     BtApagar = buildButton("BtApagar", QString(), PainelPnts);
     BtApagar->setIcon(style()->standardIcon(QStyle::SP_TrashIcon));
     BtApagar->setToolTip(QStringLiteral("Retirar da rota"));
@@ -228,14 +232,16 @@ QWidget *TFParametrizRondas::buildRoutePanel()
     return PainelPnts;
 }
 
-QTableView *TFParametrizRondas::buildGrid(const char *name, Query *query, const QList<GridColumn> &columns)
+QTableView *TFParametrizRondas::buildGrid(const char *name, Query *query, const QList<GridColumn> &columns,
+                                          int stretch)
 {
     auto *view = new QTableView(this);
     view->setObjectName(QLatin1String(name));
     auto *model = new QueryGridModel(query, view);
     model->setColumns(columns);
     model->attach(view);
-    view->horizontalHeader()->setStretchLastSection(true);
+    // The text column takes the room left, so that the narrow columns beside it stay in view.
+    view->horizontalHeader()->setSectionResizeMode(stretch, QHeaderView::Stretch);
     view->verticalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     return view;
 }

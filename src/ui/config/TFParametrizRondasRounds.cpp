@@ -37,12 +37,17 @@ void TFParametrizRondas::CarregarRondas()
     {
         ScrollDetached detached(m_roundsScrollDetached);
         PainelPnts->hide();
+        // The round being worked on stays current when it is still listed: coming back to the
+        // page or refreshing does not send the user back to the first round.
+        const int previous = MSQNomeRonda->isOpen() && !MSQNomeRonda->isEmpty() ? roundAtCursor() : 0;
         const QString search = EdProcNomeId->text();
         MSQNomeRonda->close();
         MSQNomeRonda->sql() = RoundConfigSql::rounds(!search.isEmpty());
         MSQNomeRonda->setParam(RoundConfigSql::installation, cIdInstalacaoSel);
         MSQNomeRonda->setParam(RoundConfigSql::roundSearch, SearchPattern::like(search));
         MSQNomeRonda->open();
+        if (previous != 0)
+            MSQNomeRonda->locate(QStringLiteral("IdRegRdNome"), previous);
     }
     EdProcNomeId->remember();
     if (!MSQNomeRonda->isEmpty()) {

@@ -332,6 +332,11 @@ private slots:
         window->BtAlterarRId->click();
         QCOMPARE(current(window->DBGridAreas, 0), QStringLiteral("Verificação"));
         QCOMPARE(window->LbRondaId->text(), QStringLiteral("Verificação"));
+        // Coming back to the page keeps the round being worked on.
+        window->Pagina->setCurrentIndex(1);
+        window->Pagina->setCurrentIndex(2);
+        QCOMPARE(current(window->DBGridAreas, 0), QStringLiteral("Verificação"));
+        QCOMPARE(window->LbRondaId->text(), QStringLiteral("Verificação"));
         window->BtRemoverRId->click();
         window->BtRemoverRId->click();
         QCOMPARE(window->DBGridAreas->model()->rowCount(), 0);
