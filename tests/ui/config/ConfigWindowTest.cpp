@@ -140,6 +140,12 @@ private slots:
         QVERIFY(second && second != first);
         QCOMPARE(second->cIdInstalacaoSel, installations[1]);
         QCOMPARE(first->cIdInstalacaoSel, installations[0]);
+        // The first window's dialogs name its own installation, not the one selected now.
+        onDialog<TFParametrizRdAvisos>([](TFParametrizRdAvisos &dialog) {
+            QCOMPARE(dialog.LbInstalacao->text(), QStringLiteral("Armazém Central"));
+            dialog.BtCancelar->click();
+        });
+        first->BtAlterarEst->click();
         QVERIFY(openWindow(0));
         QCOMPARE(count(QStringLiteral("Select Count(*) from RondasEstado")), 60);
 
