@@ -100,6 +100,20 @@ private slots:
         QCOMPARE(InitialStates::ensure(connection(), installation), 30);
     }
 
+    // A closed connection fails through its own notification, as every statement does.
+    void closedConnectionFails()
+    {
+        ConfigFixture db(connection());
+        const int installation = db.installation(QStringLiteral("Sem ligação"));
+        connection().close();
+        QSignalSpy errors(&connection(), &Connection::error);
+        QVERIFY_THROWS_EXCEPTION(DbError, InitialStates::ensure(connection(), installation));
+        QVERIFY_THROWS_EXCEPTION(DbError, CascadeRemoval::removeRound(connection(), 1));
+        QCOMPARE(errors.size(), 2);
+        connection().open();
+        QCOMPARE(states(installation).size(), 0);
+    }
+
     // A point with readings in two routes, and a second point beside it that keeps everything.
     void pointRemovalCascade_data()
     {

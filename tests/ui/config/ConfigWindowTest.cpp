@@ -155,6 +155,23 @@ private slots:
         QTRY_VERIFY(closing.isNull());
     }
 
+    // In an installation's own scope the top bar names the installation alone.
+    void installationScope()
+    {
+        QFETCH_GLOBAL(TestBackend, backend);
+        db = std::make_unique<ShellFixture>(backend.params);
+        const int inst = db->installation(QStringLiteral("Posto Isolado"));
+        db->linkInstallation(db->user(QStringLiteral("Rui"), QStringLiteral("efgh")), inst, 1);
+        main = startMain(db->settings(ScopeKind::Installation, inst));
+        QVERIFY(waitStarted(*main));
+        QVERIFY(login(*main, QStringLiteral("Rui"), QStringLiteral("efgh")));
+        TFParametrizRondas *window = openWindow(0);
+        QVERIFY(window);
+        QVERIFY(window->LbGrupo->isHidden());
+        QCOMPARE(window->LbInstalacao->text(), QStringLiteral("Posto Isolado"));
+        QCOMPARE(window->cIdInstalacaoSel, inst);
+    }
+
     // The warning dialog's checks in order; only "Gravar" that passes them writes.
     void stateChange_data()
     {
