@@ -121,3 +121,13 @@ void ConfigFixture::failWhen(const QString &table, const QString &event, const Q
     exec(QStringLiteral("CREATE TRIGGER %1 BEFORE %2 ON %3 FOR EACH ROW EXECUTE FUNCTION %1()")
              .arg(name, event, table));
 }
+
+void ConfigFixture::loseConnectionOnDelete(const QString &table)
+{
+    const QString name = triggerName(table, QStringLiteral("perda"));
+    exec(QStringLiteral("CREATE FUNCTION %1() RETURNS trigger AS $$ BEGIN PERFORM "
+                        "pg_terminate_backend(pg_backend_pid()); RETURN OLD; END $$ LANGUAGE plpgsql")
+             .arg(name));
+    exec(QStringLiteral("CREATE TRIGGER %1 BEFORE DELETE ON %2 FOR EACH ROW EXECUTE FUNCTION %1()")
+             .arg(name, table));
+}

@@ -27,6 +27,9 @@ public:
     // both backends read alike; NEW and OLD name the row) holds.
     void failWhen(const QString &table, const QString &event, const QString &condition);
     void stopFailing(const QString &table, const QString &event);
+    // PostgreSQL only: the server ends this very connection when a DELETE on the table begins, as
+    // a server that stops under the client would.
+    void loseConnectionOnDelete(const QString &table);
 
 private:
     int insert(const QString &table, const QString &key, const QVariantMap &values);

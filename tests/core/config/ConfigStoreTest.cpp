@@ -162,6 +162,39 @@ private slots:
             QStringList{QStringLiteral("Garagem")});
     }
 
+    // The connection lost at the cascade's last step: it is reported and closed as any broken
+    // connection is, and the server keeps none of the deletions.
+    void pointRemovalConnectionLost()
+    {
+        if (connection().dialect().driver() != QLatin1String("QPSQL"))
+            QSKIP("the server ends the connection on PostgreSQL only");
+        ConfigFixture db(connection());
+        const int inst = db.installation(QStringLiteral("Perda"));
+        const int point = db.point(inst, QStringLiteral("Portão"));
+        const int round = db.round(inst, QStringLiteral("Noite"));
+        db.entry(inst, round, point);
+        db.reading(inst, point, round);
+        db.loseConnectionOnDelete(QStringLiteral("RondasPonto"));
+        QSignalSpy errors(&connection(), &Connection::error);
+        QSignalSpy disconnected(&connection(), &Connection::afterDisconnect);
+        QVERIFY_THROWS_EXCEPTION(DbError, CascadeRemoval::removePoint(connection(), point));
+        QCOMPARE(errors.size(), 1);
+        QCOMPARE(disconnected.size(), 1);
+        QVERIFY(!connection().isOpen());
+
+        connection().open();
+        const QVariantMap p{{QStringLiteral("PAR_I"), inst}};
+        QCOMPARE(
+            db.count(QStringLiteral("Select Count(*) from RondasHistorial Where ApIdInstalacao = :PAR_I"), p),
+            1);
+        QCOMPARE(
+            db.count(QStringLiteral("Select Count(*) from RondaPntValid Where ApIdInstalacao = :PAR_I"), p),
+            1);
+        QCOMPARE(
+            db.count(QStringLiteral("Select Count(*) from RondasPonto Where ApIdInstalacao = :PAR_I"), p), 1);
+        db.exec(QStringLiteral("DROP TRIGGER falha_rondasponto_perda ON RondasPonto"));
+    }
+
     void roundRemovalCascade_data()
     {
         QTest::addColumn<bool>("failing");
