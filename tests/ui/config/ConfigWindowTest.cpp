@@ -298,6 +298,37 @@ private slots:
         QCOMPARE(messages(), QStringList(2, QStringLiteral("Não tem registos para alterar...")));
     }
 
+    // A change the database refuses is shown, leaves the point as it was, and is not tried again
+    // when the cursor moves on.
+    void refusedChange()
+    {
+        start();
+        rows->point(installations[0], QStringLiteral("Cave"));
+        rows->point(installations[0], QStringLiteral("Portão"));
+        rows->failWhen(QStringLiteral("RondasPonto"), QStringLiteral("UPDATE"),
+                       QStringLiteral("NEW.Activo = 0"));
+        TFParametrizRondas *window = openWindow(0);
+        QVERIFY(window);
+        window->Pagina->setCurrentIndex(1);
+        onDialog<TFParametrizRdPnt>([](TFParametrizRdPnt &dialog) {
+            dialog.EdDescLocal->setText(QStringLiteral("Cave funda"));
+            dialog.RGActivo->setItemIndex(0);
+            dialog.BtGravar->click();
+        });
+        window->BtAlterarPR->click();
+        QCOMPARE(DialogSeam::texts(QStringLiteral("ErrorDisplay")).size(), 1);
+        QCOMPARE(column(window->DBGridPR, 2), (QStringList{"Cave", "Portão"}));
+        QCOMPARE(column(window->DBGridPR, 1), (QStringList{"LIGADO", "LIGADO"}));
+        select(window->DBGridPR, 1);
+        QCOMPARE(DialogSeam::texts(QStringLiteral("ErrorDisplay")).size(), 1);
+        QCOMPARE(
+            rows->column(QStringLiteral("Select DescLocal from RondasPonto Where ApIdInstalacao = :PAR_I "
+                                        "Order By DescLocal"),
+                         {{QStringLiteral("PAR_I"), installations[0]}}),
+            (QStringList{"Cave", "Portão"}));
+        rows->stopFailing(QStringLiteral("RondasPonto"), QStringLiteral("UPDATE"));
+    }
+
     // Rounds searched, created and removed; the route panel follows the current round.
     void rounds()
     {
