@@ -34,6 +34,7 @@ public:
 protected:
     // The dialog's own check; a failing check has shown its message and keeps the dialog open.
     virtual bool check() { return true; }
+    MessageDialog *janelaOK() const { return m_janelaOK; }
     // A blank text is refused with the message, in JanelaOK.
     bool requireText(const QLineEdit *edit, const QString &message);
     // The grid below the installation label, where the dialog lays out its fields.

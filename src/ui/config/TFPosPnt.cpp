@@ -7,8 +7,7 @@
 #include <QGridLayout>
 
 TFPosPnt::TFPosPnt(MessageDialog *janelaOK, QWidget *parent)
-    : EditDialog(QStringLiteral("Posição "), QString(), janelaOK, parent), EdPos(new PositionSpinBox(this)),
-      m_janelaOK(janelaOK)
+    : EditDialog(QStringLiteral("Posição "), QString(), janelaOK, parent), EdPos(new PositionSpinBox(this))
 {
     setObjectName(QStringLiteral("TFPosPnt"));
     EdPos->setObjectName(QStringLiteral("EdPos"));
@@ -20,6 +19,6 @@ bool TFPosPnt::check()
 {
     if (RoutePosition::inRange(EdPos->position()))
         return true;
-    m_janelaOK->showMessage(RoutePosition::outOfRangeMessage());
+    janelaOK()->showMessage(RoutePosition::outOfRangeMessage());
     return false;
 }

@@ -16,7 +16,4 @@ public:
 
 protected:
     bool check() override;
-
-private:
-    MessageDialog *m_janelaOK;
 };
