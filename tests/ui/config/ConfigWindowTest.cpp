@@ -136,6 +136,17 @@ private slots:
         QCOMPARE(column(first->DBGridEst, 1), QStringList(30, QStringLiteral("DESLIGADO")));
         QCOMPARE(column(first->DBGridEst, 3), QStringList(30, QStringLiteral("DESLIGADO")));
 
+        // Navigation stops at either end; refreshing keeps the row; a list not loaded yet stays so.
+        const QList<QPair<const char *, int>> moves{
+            {"BtAnteriorEst", 0},  {"BtSeguinteEst", 1},   {"BtUltimoEst", 29},    {"BtSeguinteEst", 29},
+            {"BtAnteriorEst", 28}, {"BtRefrescarEst", 28}, {"BtPrimeiroRegEst", 0}};
+        for (const auto &[button, row] : moves) {
+            control<QPushButton>(*first, button)->click();
+            QCOMPARE(first->DBGridEst->currentIndex().row(), row);
+        }
+        control<QPushButton>(*first, "BtUltimoPR")->click();
+        QCOMPARE(first->DBGridPR->model()->rowCount(), 0);
+
         TFParametrizRondas *second = openWindow(1);
         QVERIFY(second && second != first);
         QCOMPARE(second->cIdInstalacaoSel, installations[1]);
@@ -339,8 +350,8 @@ private slots:
         QVERIFY(window->PainelPnts->isHidden());
         QCOMPARE(window->DBGridAreas->model()->rowCount(), 0);
 
-        // Letters are refused by the time field; an empty time is stored as 0.
-        for (const QString &typed : {QStringLiteral("1a2x"), QString()}) {
+        // Letters are refused by the time field, which takes four digits; an empty time is 0.
+        for (const QString &typed : {QStringLiteral("1a2x99999"), QString()}) {
             onDialog<TFParametrizNomeRd>([typed](TFParametrizNomeRd &dialog) {
                 QCOMPARE(dialog.windowTitle(), QStringLiteral("Parametrizar nomes das rondas"));
                 dialog.BtGravar->click();
@@ -354,7 +365,7 @@ private slots:
         }
         QCOMPARE(messages(), QStringList(2, QStringLiteral("Introduza o nome da ronda...")));
         QCOMPARE(column(window->DBGridAreas, 0), (QStringList{"Inspeção diária", "Ronda da noite"}));
-        QCOMPARE(column(window->DBGridAreas, 1), (QStringList{"12", "0"}));
+        QCOMPARE(column(window->DBGridAreas, 1), (QStringList{"1299", "0"}));
         // The new round is current, its (empty) route shown.
         QVERIFY(window->PainelPnts->isVisible());
         QCOMPARE(window->LbRondaId->text(), QStringLiteral("Ronda da noite"));
@@ -379,7 +390,7 @@ private slots:
 
         // Changing keeps the round current; removing the last round hides the panel.
         onDialog<TFParametrizNomeRd>([](TFParametrizNomeRd &dialog) {
-            QCOMPARE(dialog.EdTempo->text(), QStringLiteral("12"));
+            QCOMPARE(dialog.EdTempo->text(), QStringLiteral("1299"));
             dialog.EdNomeId->setText(QStringLiteral("Verificação"));
             dialog.BtGravar->click();
         });
