@@ -11,8 +11,8 @@ namespace
 using Factory = QWidget *(*)(WindowHost &);
 
 // The registration point of the menu's windows. Codes still to come:
-//   1 TFGestaoRondas ("Gestao das Rondas "), 5 TFParUtilizadores ("Parametrizar utilizadores"), 7
-//   TFGestaoRelatorios ("Relatórios").
+//   1 TFGestaoRondas ("Gestao das Rondas "), 5 TFParUtilizadores ("Parametrizar utilizadores"),
+//   7 TFGestaoRelatorios ("Relatórios").
 const std::map<int, Factory> &factories()
 {
     static const std::map<int, Factory> table = {
