@@ -121,6 +121,7 @@ void Connection::beginTransaction()
 
 void Connection::commit()
 {
+    ensureOpen();
     QSqlDatabase db = database();
     if (!db.commit()) {
         const QSqlError err = db.lastError();
@@ -129,8 +130,9 @@ void Connection::commit()
     }
 }
 
-void Connection::rollback()
+bool Connection::rollback() noexcept
 {
-    if (m_open)
-        database().rollback();
+    if (!m_open)
+        return false;
+    return database().rollback();
 }

@@ -40,24 +40,12 @@ public:
     // Throws when the connection is not open, through the same notifications.
     void ensureOpen();
 
-    // Runs `work` in one transaction: committed when it returns, rolled back when it throws (the
-    // error then goes on to the caller), so that an operation of several statements is written
-    // whole or not at all.
-    template <typename F> void inTransaction(F &&work)
-    {
-        beginTransaction();
-        try {
-            std::forward<F>(work)();
-        } catch (...) {
-            rollback();
-            throw;
-        }
-        commit();
-    }
+    // Transactions on this connection (see Transaction for a scope's one); beginning and committing
+    // fail as statements do, a failed commit rolls back first. Rolling back never throws: it follows
+    // a failure that was already reported, or a lost connection.
     void beginTransaction();
     void commit();
-    // Never throws: a connection that the failure broke has nothing left to undo.
-    void rollback();
+    bool rollback() noexcept;
 
 signals:
     void afterConnect();

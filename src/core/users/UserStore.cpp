@@ -4,6 +4,7 @@
 #include "core/db/Query.h"
 #include "core/db/SqlRunner.h"
 #include "core/db/Statement.h"
+#include "core/db/Transaction.h"
 #include "core/users/UserCheck.h"
 #include "core/users/UserProfile.h"
 #include "core/users/UserRefused.h"
@@ -70,7 +71,7 @@ int UserStore::create(const UserData &user, int estado)
     if (!UserProfile::isValid(estado))
         throw UserRefused(QStringLiteral("Escolha o perfil do utilizador..."));
     int id = 0;
-    m_connection.inTransaction([&] {
+    inTransaction(m_connection, [&] {
         Query row(&m_connection);
         row.sql() << QStringLiteral("Select TOP 1 * from Utilizadores Order By IdRegUtiliz desc ");
         row.open();
@@ -103,7 +104,7 @@ void UserStore::change(int idRegUtiliz, const UserData &user, std::optional<int>
     if (estado && !UserProfile::isValid(profile))
         throw UserRefused(QStringLiteral("Escolha o perfil do utilizador..."));
     const QString where = linkWhere();
-    m_connection.inTransaction([&] {
+    inTransaction(m_connection, [&] {
         if (count(QStringLiteral("Select Count(*) from ") + m_scope.linkTable() + where,
                   linkParams(idRegUtiliz)) == 0)
             throw UserRefused(QStringLiteral("Utilizador não encontrado..."));
@@ -143,7 +144,7 @@ bool UserStore::remove(int idRegUtiliz)
 {
     requireGestor();
     bool rowToo = false;
-    m_connection.inTransaction([&] {
+    inTransaction(m_connection, [&] {
         rowToo = !hasOtherLinks(idRegUtiliz);
         run(m_connection, QStringLiteral("Delete from ") + m_scope.linkTable() + linkWhere(),
             linkParams(idRegUtiliz));

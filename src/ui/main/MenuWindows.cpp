@@ -1,5 +1,6 @@
 #include "ui/main/MenuWindows.h"
 
+#include "ui/config/TFParametrizRondas.h"
 #include "ui/reports/TFGestaoRelatorios.h"
 #include "ui/shell/TFParametrizarAplicacao.h"
 #include "ui/users/TFParUtilizadores.h"
@@ -12,10 +13,12 @@ namespace
 using Factory = QWidget *(*)(WindowHost &);
 
 // The registration point of the menu's windows. Codes still to come:
-//   1 TFGestaoRondas ("Gestao das Rondas "), 4 TFParametrizRondas ("Parametrização rondas").
+//   1 TFGestaoRondas ("Gestao das Rondas ").
 const std::map<int, Factory> &factories()
 {
     static const std::map<int, Factory> table = {
+        {MenuWindows::ParametrizRondas,
+         [](WindowHost &host) -> QWidget * { return new TFParametrizRondas(host); }},
         {MenuWindows::ParUtilizadores,
          [](WindowHost &host) -> QWidget * { return new TFParUtilizadores(host); }},
         {MenuWindows::ParametrizacaoAplicacao,

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "ui/config/EditDialog.h"
+
+class FlagRadioGroup;
+
+// The warning dialog: a state's text, whether it is in use, and its warning e-mail.
+class TFParametrizRdAvisos : public EditDialog
+{
+    Q_OBJECT
+
+public:
+    TFParametrizRdAvisos(const QString &installation, MessageDialog *janelaOK, QWidget *parent);
+
+    QLabel *LbNome;
+    QLineEdit *EdAviso;
+    QLabel *Label3;
+    QLineEdit *EdEmailAviso;
+    FlagRadioGroup *RGActivo;
+    FlagRadioGroup *RGEnvioEMail;
+
+protected:
+    bool check() override;
+};

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "ui/config/EditDialog.h"
+
+class FlagRadioGroup;
+
+// The point dialog: a round point's description and whether it is in use.
+class TFParametrizRdPnt : public EditDialog
+{
+    Q_OBJECT
+
+public:
+    TFParametrizRdPnt(const QString &installation, MessageDialog *janelaOK, QWidget *parent);
+
+    QLabel *LbNome;
+    QLineEdit *EdDescLocal;
+    FlagRadioGroup *RGActivo;
+
+protected:
+    bool check() override;
+};

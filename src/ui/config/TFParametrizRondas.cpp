@@ -1,0 +1,99 @@
+#include "ui/config/TFParametrizRondas.h"
+
+#include "core/config/FlagText.h"
+#include "core/config/InitialStates.h"
+#include "core/config/PostRow.h"
+#include "core/config/RoundConfigSql.h"
+#include "core/db/Query.h"
+#include "core/session/Session.h"
+#include "ui/config/FlagRadioGroup.h"
+#include "ui/config/TFParametrizRdAvisos.h"
+#include "ui/main/WindowHost.h"
+#include "ui/shell/MessageDialog.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabWidget>
+
+TFParametrizRondas::TFParametrizRondas(WindowHost &host, QWidget *parent)
+    : QWidget(parent), MSEst(new Query(host.MSLigacaoBD(), this)), MSPR(new Query(host.MSLigacaoBD(), this)),
+      MSQNomeRonda(new Query(host.MSLigacaoBD(), this)), MSQPntValid(new Query(host.MSLigacaoBD(), this)),
+      MSInsAlt(new Query(host.MSLigacaoBD(), this)), m_host(host), m_janelaOK(host.JanelaOK())
+{
+    setObjectName(QStringLiteral("TFParametrizRondas"));
+    setWindowTitle(QStringLiteral("Parametrização rondas"));
+    setAttribute(Qt::WA_DeleteOnClose);
+
+    const SelectedInstallation selected = host.session().selectedInstallation();
+    cIdInstalacaoSel = selected.id;
+    m_installationName = selected.name;
+
+    MSEst->addCalculatedField(QStringLiteral("AuxActivo"));
+    MSEst->addCalculatedField(QStringLiteral("AuxEnvioEmail"));
+    MSEst->setCalcFields([](Query &q) {
+        q.setValue(QStringLiteral("AuxActivo"), FlagText::of(q.value(QStringLiteral("Activo"))));
+        q.setValue(QStringLiteral("AuxEnvioEmail"), FlagText::of(q.value(QStringLiteral("EnvioEMail"))));
+    });
+    MSPR->addCalculatedField(QStringLiteral("AuxActivo"));
+    MSPR->setCalcFields([](Query &q) {
+        q.setValue(QStringLiteral("AuxActivo"), FlagText::of(q.value(QStringLiteral("Activo"))));
+    });
+
+    buildControls();
+    if (host.session().context().cAmbitoGrupo) {
+        LbGrupo->setText(selected.groupName);
+        LbGrupo->show();
+    }
+    LbInstalacao->setText(m_installationName);
+    openStates();
+    connectEvents();
+}
+
+void TFParametrizRondas::openStates()
+{
+    InitialStates::ensure(*m_host.MSLigacaoBD(), cIdInstalacaoSel);
+    CarregarEstados();
+}
+
+void TFParametrizRondas::CarregarEstados()
+{
+    MSEst->close();
+    MSEst->sql() = RoundConfigSql::states();
+    MSEst->setParam(RoundConfigSql::installation, cIdInstalacaoSel);
+    MSEst->open();
+}
+
+void TFParametrizRondas::PaginaChanging(int ToPage)
+{
+    if (ToPage == 1)
+        CarregarPontos();
+    else if (ToPage == 2)
+        CarregarRondas();
+}
+
+bool TFParametrizRondas::refuseEmpty(const Query *query, const QString &message)
+{
+    if (query->isOpen() && !query->isEmpty())
+        return false;
+    m_janelaOK->showMessage(message);
+    return true;
+}
+
+void TFParametrizRondas::BtAlterarEstClick()
+{
+    if (refuseEmpty(MSEst, QStringLiteral("Não tem registos para alterar...")))
+        return;
+    TFParametrizRdAvisos dialog(m_installationName, m_janelaOK, m_host.mainWindow());
+    dialog.RGActivo->setItemIndex(MSEst->value(QStringLiteral("Activo")).toInt());
+    dialog.EdAviso->setText(MSEst->value(QStringLiteral("Avisos")).toString());
+    dialog.RGEnvioEMail->setItemIndex(MSEst->value(QStringLiteral("EnvioEMail")).toInt());
+    dialog.EdEmailAviso->setText(MSEst->value(QStringLiteral("EmailDeAviso")).toString());
+    if (dialog.exec() != EditDialog::Yes)
+        return;
+    MSEst->edit();
+    MSEst->setValue(QStringLiteral("Activo"), dialog.RGActivo->itemIndex());
+    MSEst->setValue(QStringLiteral("Avisos"), dialog.EdAviso->text());
+    MSEst->setValue(QStringLiteral("EnvioEMail"), dialog.RGEnvioEMail->itemIndex());
+    MSEst->setValue(QStringLiteral("EmailDeAviso"), dialog.EdEmailAviso->text());
+    postRow(*MSEst);
+}

@@ -1,0 +1,66 @@
+// The points page: all points of the installation, created, changed and removed.
+#include "core/config/CascadeRemoval.h"
+#include "core/config/PostRow.h"
+#include "core/config/RoundConfigSql.h"
+#include "core/db/Query.h"
+#include "ui/config/FlagRadioGroup.h"
+#include "ui/config/TFParametrizRdPnt.h"
+#include "ui/config/TFParametrizRondas.h"
+#include "ui/config/WaitScope.h"
+#include "ui/main/WindowHost.h"
+
+#include <QLineEdit>
+
+void TFParametrizRondas::CarregarPontos()
+{
+    WaitScope wait(m_host.mainWindow());
+    MSPR->close();
+    MSPR->sql() = RoundConfigSql::points();
+    MSPR->setParam(RoundConfigSql::installation, cIdInstalacaoSel);
+    MSPR->open();
+}
+
+void TFParametrizRondas::BtInserirPRClick()
+{
+    cIdRegActual = 0;
+    TFParametrizRdPnt dialog(m_installationName, m_janelaOK, m_host.mainWindow());
+    if (dialog.exec() == EditDialog::Yes)
+        GravarPonto(dialog);
+}
+
+void TFParametrizRondas::BtAlterarPRClick()
+{
+    if (refuseEmpty(MSPR, QStringLiteral("Não tem registos para alterar...")))
+        return;
+    cIdRegActual = MSPR->value(QStringLiteral("IdReRdPnt")).toInt();
+    TFParametrizRdPnt dialog(m_installationName, m_janelaOK, m_host.mainWindow());
+    dialog.RGActivo->setItemIndex(MSPR->value(QStringLiteral("Activo")).toInt());
+    dialog.EdDescLocal->setText(MSPR->value(QStringLiteral("DescLocal")).toString());
+    if (dialog.exec() == EditDialog::Yes)
+        GravarPonto(dialog);
+}
+
+void TFParametrizRondas::GravarPonto(const TFParametrizRdPnt &dialog)
+{
+    if (cIdRegActual != 0) {
+        MSPR->edit();
+    } else {
+        MSPR->append();
+        MSPR->setValue(QStringLiteral("ApIdInstalacao"), cIdInstalacaoSel);
+    }
+    MSPR->setValue(QStringLiteral("Activo"), dialog.RGActivo->itemIndex());
+    MSPR->setValue(QStringLiteral("DescLocal"), dialog.EdDescLocal->text());
+    postRow(*MSPR);
+    // The point just written stays selected wherever its description puts it, a new one included.
+    const QVariant key = MSPR->value(QStringLiteral("IdReRdPnt"));
+    MSPR->refresh();
+    MSPR->locate(QStringLiteral("IdReRdPnt"), key);
+}
+
+void TFParametrizRondas::BtRemoverPRClick()
+{
+    if (refuseEmpty(MSPR, QStringLiteral("Não tem registos para alterar...")))
+        return;
+    CascadeRemoval::removePoint(*m_host.MSLigacaoBD(), MSPR->value(QStringLiteral("IdReRdPnt")).toInt());
+    MSPR->refresh();
+}

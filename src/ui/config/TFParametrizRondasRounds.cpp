@@ -1,0 +1,133 @@
+// The rounds of the installation, searched by name, created, changed and removed; the route
+// panel follows the current round.
+#include "core/config/CascadeRemoval.h"
+#include "core/config/PostRow.h"
+#include "core/config/RoundConfigSql.h"
+#include "core/config/RoundTime.h"
+#include "core/config/SearchPattern.h"
+#include "core/db/Query.h"
+#include "ui/config/SearchEdit.h"
+#include "ui/config/TFParametrizNomeRd.h"
+#include "ui/config/TFParametrizRondas.h"
+#include "ui/config/WaitScope.h"
+#include "ui/main/WindowHost.h"
+
+#include <QLineEdit>
+
+namespace
+{
+
+// Keeps the rounds list's row moves from reloading the route panel for the life of a scope. The
+// handler is detached, not the notification: the grid still follows the cursor.
+class ScrollDetached
+{
+public:
+    explicit ScrollDetached(bool &detached) : m_detached(detached) { m_detached = true; }
+    ~ScrollDetached() { m_detached = false; }
+
+private:
+    bool &m_detached;
+};
+
+} // namespace
+
+void TFParametrizRondas::CarregarRondas()
+{
+    WaitScope wait(m_host.mainWindow());
+    {
+        ScrollDetached detached(m_roundsScrollDetached);
+        PainelPnts->hide();
+        // The round being worked on stays current when it is still listed: coming back to the
+        // page or refreshing does not send the user back to the first round.
+        const int previous = MSQNomeRonda->isOpen() && !MSQNomeRonda->isEmpty() ? roundAtCursor() : 0;
+        const QString search = EdProcNomeId->text();
+        MSQNomeRonda->close();
+        MSQNomeRonda->sql() = RoundConfigSql::rounds(!search.isEmpty());
+        MSQNomeRonda->setParam(RoundConfigSql::installation, cIdInstalacaoSel);
+        MSQNomeRonda->setParam(RoundConfigSql::roundSearch, SearchPattern::like(search));
+        MSQNomeRonda->open();
+        if (previous != 0)
+            MSQNomeRonda->locate(QStringLiteral("IdRegRdNome"), previous);
+    }
+    EdProcNomeId->remember();
+    if (!MSQNomeRonda->isEmpty()) {
+        PainelPnts->show();
+        CarregarPntRdDisp();
+    }
+}
+
+void TFParametrizRondas::MSQNomeRondaAfterScroll()
+{
+    if (m_roundsScrollDetached)
+        return;
+    if (MSQNomeRonda->isEmpty()) {
+        PainelPnts->hide();
+        return;
+    }
+    PainelPnts->show();
+    CarregarPntRdDisp();
+}
+
+int TFParametrizRondas::roundAtCursor() const
+{
+    return MSQNomeRonda->value(QStringLiteral("IdRegRdNome")).toInt();
+}
+
+void TFParametrizRondas::BtInserirRIdClick()
+{
+    cIdRegActual = 0;
+    TFParametrizNomeRd dialog(m_installationName, m_janelaOK, m_host.mainWindow());
+    if (dialog.exec() == EditDialog::Yes)
+        GravarRonda(dialog);
+}
+
+void TFParametrizRondas::BtAlterarRIdClick()
+{
+    if (refuseEmpty(MSQNomeRonda, QStringLiteral("Não tem registos para alterar...")))
+        return;
+    cIdRegActual = roundAtCursor();
+    TFParametrizNomeRd dialog(m_installationName, m_janelaOK, m_host.mainWindow());
+    dialog.EdTempo->setText(QString::number(MSQNomeRonda->value(QStringLiteral("Tempo")).toInt()));
+    dialog.EdNomeId->setText(MSQNomeRonda->value(QStringLiteral("NomeId")).toString());
+    if (dialog.exec() == EditDialog::Yes)
+        GravarRonda(dialog);
+}
+
+void TFParametrizRondas::GravarRonda(const TFParametrizNomeRd &dialog)
+{
+    {
+        // The reload below runs the route panel once, for the round that ends up current.
+        ScrollDetached detached(m_roundsScrollDetached);
+        if (cIdRegActual != 0) {
+            MSQNomeRonda->edit();
+        } else {
+            MSQNomeRonda->append();
+            MSQNomeRonda->setValue(QStringLiteral("ApIdInstalacao"), cIdInstalacaoSel);
+        }
+        MSQNomeRonda->setValue(QStringLiteral("Tempo"), RoundTime::minutes(dialog.EdTempo->text()));
+        MSQNomeRonda->setValue(QStringLiteral("NomeId"), dialog.EdNomeId->text());
+        postRow(*MSQNomeRonda);
+    }
+    // The round just written stays current, a new one included, so that its route can follow.
+    reopenRounds(roundAtCursor());
+}
+
+void TFParametrizRondas::reopenRounds(int key)
+{
+    {
+        ScrollDetached detached(m_roundsScrollDetached);
+        MSQNomeRonda->refresh();
+        if (key != 0)
+            MSQNomeRonda->locate(QStringLiteral("IdRegRdNome"), key);
+    }
+    MSQNomeRondaAfterScroll();
+}
+
+void TFParametrizRondas::BtRemoverRIdClick()
+{
+    if (refuseEmpty(MSQNomeRonda, QStringLiteral("Não tem registos para alterar...")))
+        return;
+    CascadeRemoval::removeRound(*m_host.MSLigacaoBD(), roundAtCursor());
+    // The round that follows the removed one becomes current; with none left the panel hides.
+    reopenRounds(0);
+}

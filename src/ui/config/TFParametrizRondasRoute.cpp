@@ -1,0 +1,92 @@
+// The route panel: the points still available for the current round, and its route.
+#include "core/config/PostRow.h"
+#include "core/config/RoundConfigSql.h"
+#include "core/config/SearchPattern.h"
+#include "core/db/Query.h"
+#include "ui/config/PositionSpinBox.h"
+#include "ui/config/SearchEdit.h"
+#include "ui/config/TFParametrizRondas.h"
+#include "ui/config/TFPosPnt.h"
+#include "ui/config/WaitScope.h"
+#include "ui/main/WindowHost.h"
+
+#include <QLabel>
+
+namespace
+{
+
+constexpr int positionColumn = 3; // "Pos", counting the grid's fixed column as 0
+
+} // namespace
+
+void TFParametrizRondas::CarregarPntRdDisp()
+{
+    LbRondaId->setText(MSQNomeRonda->value(QStringLiteral("NomeId")).toString());
+    const QString search = EdPntRDDescLocProc->text();
+    MSPR->close();
+    MSPR->sql() = RoundConfigSql::availablePoints(!search.isEmpty());
+    MSPR->setParam(RoundConfigSql::round, roundAtCursor());
+    MSPR->setParam(RoundConfigSql::installation, cIdInstalacaoSel);
+    MSPR->setParam(RoundConfigSql::pointSearch, SearchPattern::like(search));
+    MSPR->open();
+    EdPntRDDescLocProc->remember();
+    CarregarPntVisitar();
+}
+
+void TFParametrizRondas::CarregarPntVisitar()
+{
+    MSQPntValid->close();
+    MSQPntValid->sql() = RoundConfigSql::route();
+    MSQPntValid->setParam(RoundConfigSql::routeRound, roundAtCursor());
+    MSQPntValid->setParam(RoundConfigSql::installation, cIdInstalacaoSel);
+    MSQPntValid->open();
+}
+
+void TFParametrizRondas::BtInserirPntRondaClick()
+{
+    if (refuseEmpty(MSPR, QStringLiteral("Não tem registos...")))
+        return;
+    WaitScope wait(m_host.mainWindow());
+    const QVariant added = MSPR->value(QStringLiteral("IdReRdPnt"));
+    // The point after the added one becomes the selection, so that consecutive points can be
+    // added one after the other; after the last one, the selection goes back to the first.
+    MSPR->next();
+    const QVariant following = MSPR->value(QStringLiteral("IdReRdPnt"));
+
+    MSInsAlt->close();
+    MSInsAlt->sql() = RoundConfigSql::routeEntry();
+    MSInsAlt->open();
+    MSInsAlt->append();
+    MSInsAlt->setValue(QStringLiteral("IdPos"), 0);
+    MSInsAlt->setValue(QStringLiteral("ApIdInstalacao"), cIdInstalacaoSel);
+    MSInsAlt->setValue(QStringLiteral("ApNomeId"), roundAtCursor());
+    MSInsAlt->setValue(QStringLiteral("ApPntRonda"), added);
+    postRow(*MSInsAlt);
+
+    CarregarPntRdDisp();
+    MSPR->locate(QStringLiteral("IdReRdPnt"), following);
+}
+
+void TFParametrizRondas::BtApagarClick()
+{
+    if (refuseEmpty(MSQPntValid, QStringLiteral("Não tem registos...")))
+        return;
+    WaitScope wait(m_host.mainWindow());
+    MSQPntValid->remove();
+    CarregarPntRdDisp();
+}
+
+void TFParametrizRondas::DBAdvGrid2ClickCell(int row, int column)
+{
+    Q_UNUSED(row);
+    if (column != positionColumn || !MSQPntValid->isOpen() || MSQPntValid->isEmpty())
+        return;
+    TFPosPnt dialog(m_janelaOK, m_host.mainWindow());
+    dialog.EdPos->setValue(MSQPntValid->value(QStringLiteral("IdPos")).toInt());
+    if (dialog.exec() != EditDialog::Yes)
+        return;
+    // The entry keeps its place in the list until the route is next loaded.
+    MSQPntValid->edit();
+    MSQPntValid->setValue(QStringLiteral("IdPos"), int(dialog.EdPos->position()));
+    postRow(*MSQPntValid);
+}

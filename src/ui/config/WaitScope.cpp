@@ -1,0 +1,14 @@
+#include "ui/config/WaitScope.h"
+
+#include "ui/shell/TFJanelaAguProcess.h"
+
+WaitScope::WaitScope(QWidget *parent) : m_dialog(new TFJanelaAguProcess(parent))
+{
+    m_dialog->mostrarAgora();
+}
+
+WaitScope::~WaitScope()
+{
+    m_dialog->hide();
+    delete m_dialog;
+}

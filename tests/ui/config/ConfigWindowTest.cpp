@@ -1,0 +1,506 @@
+// The round configuration window as a user drives it, on a started main window, on every backend.
+#include "ConfigFixture.h"
+#include "ShellFixture.h"
+#include "TestBackends.h"
+#include "ui/config/FlagRadioGroup.h"
+#include "ui/config/PositionSpinBox.h"
+#include "ui/config/SearchEdit.h"
+#include "ui/config/TFParametrizNomeRd.h"
+#include "ui/config/TFParametrizRdAvisos.h"
+#include "ui/config/TFParametrizRdPnt.h"
+#include "ui/config/TFParametrizRondas.h"
+#include "ui/config/TFPosPnt.h"
+#include "ui/main/MdiTabSet.h"
+#include "ui/main/TFMain.h"
+#include "ui/shell/DialogSeam.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTest>
+
+namespace
+{
+
+// Runs `act` on the next modal dialog of type T as soon as it is shown; `act` ends it.
+template <typename T> void onDialog(std::function<void(T &)> act)
+{
+    auto *poll = new QTimer(qApp);
+    poll->setInterval(5);
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, act] {
+        if (auto *dialog = qobject_cast<T *>(QApplication::activeModalWidget())) {
+            poll->stop();
+            poll->deleteLater();
+            act(*dialog);
+        }
+    });
+    poll->start();
+}
+
+QStringList column(const QTableView *grid, int col)
+{
+    QStringList out;
+    for (int row = 0; row < grid->model()->rowCount(); ++row)
+        out << grid->model()->index(row, col).data().toString();
+    return out;
+}
+
+QString current(const QTableView *grid, int col)
+{
+    return grid->model()->index(grid->currentIndex().row(), col).data().toString();
+}
+
+void select(QTableView *grid, int row)
+{
+    grid->setCurrentIndex(grid->model()->index(row, 0));
+}
+
+QStringList messages()
+{
+    return DialogSeam::texts(QStringLiteral("JanelaOK"));
+}
+
+} // namespace
+
+class ConfigWindowTest : public QObject
+{
+    Q_OBJECT
+
+    TestBackend backend;
+    std::unique_ptr<ShellFixture> db;
+    std::unique_ptr<ConfigFixture> rows;
+    std::unique_ptr<TFMain> main;
+    QList<int> installations;
+
+    // A main window on a group of two installations, logged in, the first installation selected.
+    void start()
+    {
+        QFETCH_GLOBAL(TestBackend, backend);
+        this->backend = backend;
+        main.reset();
+        rows.reset();
+        db = std::make_unique<ShellFixture>(backend.params);
+        rows = std::make_unique<ConfigFixture>(db->connection);
+        const int g = db->group(QStringLiteral("Zona Norte"));
+        installations = {db->installation(QStringLiteral("Armazém Central"), g),
+                         db->installation(QStringLiteral("Loja Baixa"), g)};
+        db->linkGroup(db->user(QStringLiteral("Ana"), QStringLiteral("abcd")), g, 1);
+        main = startMain(db->settings(ScopeKind::Group, g));
+        QVERIFY(waitStarted(*main));
+        QVERIFY(login(*main, QStringLiteral("Ana"), QStringLiteral("abcd")));
+    }
+
+    TFParametrizRondas *openWindow(int item = 0)
+    {
+        control<QComboBox>(*main, "CBInstalacao")->setCurrentIndex(item);
+        main->BotaoMenuPressionado(4);
+        return qobject_cast<TFParametrizRondas *>(control<MdiTabSet>(*main, "MDITab")->currentWindow());
+    }
+
+    int count(const QString &sql) { return rows->count(sql); }
+
+private slots:
+    void initTestCase_data() { TestBackends::addDataRows(QStringLiteral("configwindow")); }
+    void initTestCase() { DialogSeam::setAnswering(true); }
+    void init() { DialogSeam::clear(); }
+    void cleanup()
+    {
+        main.reset();
+        rows.reset();
+        db.reset();
+    }
+
+    // Each window keeps the installation selected at its opening; a new installation gets its 30
+    // states once.
+    void windowsAndStates()
+    {
+        start();
+        TFParametrizRondas *first = openWindow(0);
+        QVERIFY(first);
+        QCOMPARE(first->windowTitle(), QStringLiteral("Parametrização rondas"));
+        QCOMPARE(first->cIdInstalacaoSel, installations[0]);
+        QVERIFY(first->LbGrupo->isVisible());
+        QCOMPARE(first->LbGrupo->text(), QStringLiteral("Zona Norte"));
+        QCOMPARE(first->LbInstalacao->text(), QStringLiteral("Armazém Central"));
+        QCOMPARE(first->Pagina->currentIndex(), 0);
+        QCOMPARE(first->Pagina->tabText(2), QStringLiteral("Definição de rotas"));
+        QCOMPARE(first->DBGridEst->model()->headerData(3, Qt::Horizontal).toString(),
+                 QStringLiteral("email de aviso"));
+        QCOMPARE(column(first->DBGridEst, 2), QStringList(30, QStringLiteral("Reserva")));
+        QCOMPARE(column(first->DBGridEst, 1), QStringList(30, QStringLiteral("DESLIGADO")));
+        QCOMPARE(column(first->DBGridEst, 3), QStringList(30, QStringLiteral("DESLIGADO")));
+
+        // Navigation stops at either end; refreshing keeps the row; a list not loaded yet stays so.
+        const QList<QPair<const char *, int>> moves{
+            {"BtAnteriorEst", 0},  {"BtSeguinteEst", 1},   {"BtUltimoEst", 29},    {"BtSeguinteEst", 29},
+            {"BtAnteriorEst", 28}, {"BtRefrescarEst", 28}, {"BtPrimeiroRegEst", 0}};
+        for (const auto &[button, row] : moves) {
+            control<QPushButton>(*first, button)->click();
+            QCOMPARE(first->DBGridEst->currentIndex().row(), row);
+        }
+        control<QPushButton>(*first, "BtUltimoPR")->click();
+        QCOMPARE(first->DBGridPR->model()->rowCount(), 0);
+
+        TFParametrizRondas *second = openWindow(1);
+        QVERIFY(second && second != first);
+        QCOMPARE(second->cIdInstalacaoSel, installations[1]);
+        QCOMPARE(first->cIdInstalacaoSel, installations[0]);
+        // The first window's dialogs name its own installation, not the one selected now.
+        onDialog<TFParametrizRdAvisos>([](TFParametrizRdAvisos &dialog) {
+            QCOMPARE(dialog.LbInstalacao->text(), QStringLiteral("Armazém Central"));
+            dialog.BtCancelar->click();
+        });
+        first->BtAlterarEst->click();
+        QVERIFY(openWindow(0));
+        QCOMPARE(count(QStringLiteral("Select Count(*) from RondasEstado")), 60);
+
+        // Closing frees the window.
+        QPointer<TFParametrizRondas> closing(second);
+        second->BtPainelCancelar->click();
+        QTRY_VERIFY(closing.isNull());
+    }
+
+    // In an installation's own scope the top bar names the installation alone.
+    void installationScope()
+    {
+        QFETCH_GLOBAL(TestBackend, backend);
+        db = std::make_unique<ShellFixture>(backend.params);
+        const int inst = db->installation(QStringLiteral("Posto Isolado"));
+        db->linkInstallation(db->user(QStringLiteral("Rui"), QStringLiteral("efgh")), inst, 1);
+        main = startMain(db->settings(ScopeKind::Installation, inst));
+        QVERIFY(waitStarted(*main));
+        QVERIFY(login(*main, QStringLiteral("Rui"), QStringLiteral("efgh")));
+        TFParametrizRondas *window = openWindow(0);
+        QVERIFY(window);
+        QVERIFY(window->LbGrupo->isHidden());
+        QCOMPARE(window->LbInstalacao->text(), QStringLiteral("Posto Isolado"));
+        QCOMPARE(window->cIdInstalacaoSel, inst);
+    }
+
+    // The warning dialog's checks in order; only "Gravar" that passes them writes.
+    void stateChange_data()
+    {
+        QTest::addColumn<QString>("aviso");
+        QTest::addColumn<QString>("email");
+        QTest::addColumn<int>("envio");
+        QTest::addColumn<QString>("refused");
+        QTest::newRow("blank text") << "  "
+                                    << "a@b.pt" << 1 << "Introduza o aviso...";
+        QTest::newRow("e-mail on, no address") << "Porta aberta"
+                                               << " \t" << 1 << "Introduza email...";
+        QTest::newRow("e-mail off, no address") << " Porta aberta "
+                                                << "" << 0 << "";
+        QTest::newRow("e-mail on with address") << "Vidro partido"
+                                                << "seg@empresa.pt" << 1 << "";
+    }
+    void stateChange()
+    {
+        QFETCH(QString, aviso);
+        QFETCH(QString, email);
+        QFETCH(int, envio);
+        QFETCH(QString, refused);
+        start();
+        TFParametrizRondas *window = openWindow(0);
+        QVERIFY(window);
+        select(window->DBGridEst, 4);
+        onDialog<TFParametrizRdAvisos>([&](TFParametrizRdAvisos &dialog) {
+            QCOMPARE(dialog.windowTitle(), QStringLiteral("Parametrizar avisos"));
+            QCOMPARE(dialog.LbInstalacao->text(), QStringLiteral("Armazém Central"));
+            QCOMPARE(dialog.EdAviso->text(), QStringLiteral("Reserva"));
+            dialog.EdAviso->setText(aviso);
+            dialog.EdEmailAviso->setText(email);
+            dialog.RGActivo->setItemIndex(1);
+            dialog.RGEnvioEMail->setItemIndex(envio);
+            dialog.BtGravar->click();
+            if (dialog.isVisible())
+                dialog.close(); // the close box: nothing is written
+        });
+        window->BtAlterarEst->click();
+        QCOMPARE(messages(), refused.isEmpty() ? QStringList() : QStringList{refused});
+        const QStringList stored = rows->column(
+            QStringLiteral(
+                "Select Avisos from RondasEstado Where ApIdInstalacao = :PAR_I Order By IdRegRdEst"),
+            {{QStringLiteral("PAR_I"), installations[0]}});
+        QCOMPARE(stored[4], refused.isEmpty() ? aviso : QStringLiteral("Reserva"));
+        QCOMPARE(current(window->DBGridEst, 2), stored[4]);
+        QCOMPARE(current(window->DBGridEst, 1),
+                 refused.isEmpty() ? QStringLiteral("LIGADO") : QStringLiteral("DESLIGADO"));
+        QCOMPARE(current(window->DBGridEst, 3),
+                 refused.isEmpty() && envio ? QStringLiteral("LIGADO") : QStringLiteral("DESLIGADO"));
+    }
+
+    // Create, change (the point stays selected), remove with its readings and route entries.
+    void points()
+    {
+        start();
+        const int inst = installations[0];
+        const int gate = rows->point(inst, QStringLiteral("Portão"));
+        const int roundA = rows->round(inst, QStringLiteral("Noite"));
+        const int roundB = rows->round(inst, QStringLiteral("Dia"));
+        for (const QString &name :
+             {QStringLiteral("Cave"), QStringLiteral("Escada"), QStringLiteral("Garagem")})
+            rows->point(inst, name);
+        for (int r : {roundA, roundB}) {
+            rows->entry(inst, r, gate);
+            rows->reading(inst, gate, r);
+        }
+        const int otherPoint = rows->point(installations[1], QStringLiteral("Alheio"));
+        rows->reading(installations[1], otherPoint, 0);
+
+        TFParametrizRondas *window = openWindow(0);
+        QVERIFY(window);
+        window->Pagina->setCurrentIndex(1);
+        QCOMPARE(column(window->DBGridPR, 2), (QStringList{"Cave", "Escada", "Garagem", "Portão"}));
+
+        // A blank description is refused and the dialog stays open; blanks around text are kept.
+        onDialog<TFParametrizRdPnt>([](TFParametrizRdPnt &dialog) {
+            QCOMPARE(dialog.RGActivo->itemIndex(), 1);
+            dialog.EdDescLocal->setText(QStringLiteral("   "));
+            dialog.BtGravar->click();
+            QVERIFY(dialog.isVisible());
+            dialog.EdDescLocal->setText(QStringLiteral("  Bar  "));
+            dialog.BtGravar->click();
+        });
+        window->BtInserirPR->click();
+        QCOMPARE(messages(), QStringList{QStringLiteral("Introduza a descrição do ponto de ronda...")});
+        QCOMPARE(column(window->DBGridPR, 2),
+                 (QStringList{"  Bar  ", "Cave", "Escada", "Garagem", "Portão"}));
+
+        // "Cave" renamed "Zona" moves to the end and stays selected; switched off.
+        select(window->DBGridPR, 1);
+        onDialog<TFParametrizRdPnt>([](TFParametrizRdPnt &dialog) {
+            QCOMPARE(dialog.EdDescLocal->text(), QStringLiteral("Cave"));
+            dialog.EdDescLocal->setText(QStringLiteral("Zona"));
+            dialog.RGActivo->setItemIndex(0);
+            dialog.BtGravar->click();
+        });
+        window->BtAlterarPR->click();
+        QCOMPARE(current(window->DBGridPR, 2), QStringLiteral("Zona"));
+        QCOMPARE(current(window->DBGridPR, 1), QStringLiteral("DESLIGADO"));
+
+        // Cancelling writes nothing.
+        onDialog<TFParametrizRdPnt>([](TFParametrizRdPnt &dialog) {
+            dialog.EdDescLocal->setText(QStringLiteral("Outro"));
+            dialog.BtCancelar->click();
+        });
+        window->BtAlterarPR->click();
+        QCOMPARE(current(window->DBGridPR, 2), QStringLiteral("Zona"));
+
+        select(window->DBGridPR, 3); // Portão
+        window->BtRemoverPR->click();
+        QCOMPARE(column(window->DBGridPR, 2), (QStringList{"  Bar  ", "Escada", "Garagem", "Zona"}));
+        QCOMPARE(count(QStringLiteral("Select Count(*) from RondasHistorial")), 1);
+        QCOMPARE(count(QStringLiteral("Select Count(*) from RondaPntValid")), 0);
+        QCOMPARE(count(QStringLiteral("Select Count(*) from RondaNome")), 2);
+
+        // An installation without points: nothing to change or remove.
+        TFParametrizRondas *empty = openWindow(1);
+        rows->exec(QStringLiteral("Delete from RondasPonto"));
+        empty->Pagina->setCurrentIndex(1);
+        DialogSeam::clear();
+        empty->BtAlterarPR->click();
+        empty->BtRemoverPR->click();
+        QCOMPARE(messages(), QStringList(2, QStringLiteral("Não tem registos para alterar...")));
+    }
+
+    // A change the database refuses is shown, leaves the point as it was, and is not tried again
+    // when the cursor moves on.
+    void refusedChange()
+    {
+        start();
+        rows->point(installations[0], QStringLiteral("Cave"));
+        rows->point(installations[0], QStringLiteral("Portão"));
+        rows->failWhen(QStringLiteral("RondasPonto"), QStringLiteral("UPDATE"),
+                       QStringLiteral("NEW.Activo = 0"));
+        TFParametrizRondas *window = openWindow(0);
+        QVERIFY(window);
+        window->Pagina->setCurrentIndex(1);
+        onDialog<TFParametrizRdPnt>([](TFParametrizRdPnt &dialog) {
+            dialog.EdDescLocal->setText(QStringLiteral("Cave funda"));
+            dialog.RGActivo->setItemIndex(0);
+            dialog.BtGravar->click();
+        });
+        window->BtAlterarPR->click();
+        QCOMPARE(DialogSeam::texts(QStringLiteral("ErrorDisplay")).size(), 1);
+        QCOMPARE(column(window->DBGridPR, 2), (QStringList{"Cave", "Portão"}));
+        QCOMPARE(column(window->DBGridPR, 1), (QStringList{"LIGADO", "LIGADO"}));
+        select(window->DBGridPR, 1);
+        QCOMPARE(DialogSeam::texts(QStringLiteral("ErrorDisplay")).size(), 1);
+        QCOMPARE(
+            rows->column(QStringLiteral("Select DescLocal from RondasPonto Where ApIdInstalacao = :PAR_I "
+                                        "Order By DescLocal"),
+                         {{QStringLiteral("PAR_I"), installations[0]}}),
+            (QStringList{"Cave", "Portão"}));
+        rows->stopFailing(QStringLiteral("RondasPonto"), QStringLiteral("UPDATE"));
+    }
+
+    // Rounds searched, created and removed; the route panel follows the current round.
+    void rounds()
+    {
+        start();
+        TFParametrizRondas *window = openWindow(0);
+        QVERIFY(window);
+        window->Pagina->setCurrentIndex(2);
+        QVERIFY(window->PainelPnts->isHidden());
+        QCOMPARE(window->DBGridAreas->model()->rowCount(), 0);
+
+        // Letters are refused by the time field, which takes four digits; an empty time is 0.
+        for (const QString &typed : {QStringLiteral("1a2x99999"), QString()}) {
+            onDialog<TFParametrizNomeRd>([typed](TFParametrizNomeRd &dialog) {
+                QCOMPARE(dialog.windowTitle(), QStringLiteral("Parametrizar nomes das rondas"));
+                dialog.BtGravar->click();
+                QVERIFY(dialog.isVisible());
+                dialog.EdNomeId->setText(typed.isEmpty() ? QStringLiteral("Ronda da noite")
+                                                         : QStringLiteral("Inspeção diária"));
+                QTest::keyClicks(dialog.EdTempo, typed);
+                dialog.BtGravar->click();
+            });
+            window->BtInserirRId->click();
+        }
+        QCOMPARE(messages(), QStringList(2, QStringLiteral("Introduza o nome da ronda...")));
+        QCOMPARE(column(window->DBGridAreas, 0), (QStringList{"Inspeção diária", "Ronda da noite"}));
+        QCOMPARE(column(window->DBGridAreas, 1), (QStringList{"1299", "0"}));
+        // The new round is current, its (empty) route shown.
+        QVERIFY(window->PainelPnts->isVisible());
+        QCOMPARE(window->LbRondaId->text(), QStringLiteral("Ronda da noite"));
+
+        // Search: one character starts, more characters anywhere, accents and case alike.
+        const QList<QPair<QString, QStringList>> searches{{QStringLiteral("r"), {"Ronda da noite"}},
+                                                          {QStringLiteral("i"), {"Inspeção diária"}},
+                                                          {QStringLiteral("N"), {}},
+                                                          {QStringLiteral("Da"), {"Ronda da noite"}},
+                                                          {QStringLiteral("ÇÃO"), {"Inspeção diária"}},
+                                                          {QStringLiteral("zz"), {}}};
+        for (const auto &[typed, found] : searches) {
+            window->EdProcNomeId->setText(typed);
+            window->BtProcuraIdRota->click();
+            QCOMPARE(column(window->DBGridAreas, 0), found);
+            QCOMPARE(window->PainelPnts->isVisible(), !found.isEmpty());
+        }
+        window->EdProcNomeId->clearButton()->trigger();
+        QCOMPARE(window->DBGridAreas->model()->rowCount(), 2);
+        QVERIFY(window->PainelPnts->isVisible());
+        QCOMPARE(window->LbRondaId->text(), QStringLiteral("Inspeção diária"));
+
+        // Changing keeps the round current; removing the last round hides the panel.
+        onDialog<TFParametrizNomeRd>([](TFParametrizNomeRd &dialog) {
+            QCOMPARE(dialog.EdTempo->text(), QStringLiteral("1299"));
+            dialog.EdNomeId->setText(QStringLiteral("Verificação"));
+            dialog.BtGravar->click();
+        });
+        window->BtAlterarRId->click();
+        QCOMPARE(current(window->DBGridAreas, 0), QStringLiteral("Verificação"));
+        QCOMPARE(window->LbRondaId->text(), QStringLiteral("Verificação"));
+        // Coming back to the page keeps the round being worked on.
+        window->Pagina->setCurrentIndex(1);
+        window->Pagina->setCurrentIndex(2);
+        QCOMPARE(current(window->DBGridAreas, 0), QStringLiteral("Verificação"));
+        QCOMPARE(window->LbRondaId->text(), QStringLiteral("Verificação"));
+        window->BtRemoverRId->click();
+        window->BtRemoverRId->click();
+        QCOMPARE(window->DBGridAreas->model()->rowCount(), 0);
+        QVERIFY(window->PainelPnts->isHidden());
+        DialogSeam::clear();
+        window->BtRemoverRId->click();
+        QCOMPARE(messages(), QStringList{QStringLiteral("Não tem registos para alterar...")});
+    }
+
+    // Composing a route: adding moves the selection on, positions, removal, switching a point off.
+    void route()
+    {
+        start();
+        const int inst = installations[0];
+        for (const QString &name : {QStringLiteral("Armazém"), QStringLiteral("Cave"),
+                                    QStringLiteral("Escada"), QStringLiteral("Portão")})
+            rows->point(inst, name);
+        rows->point(inst, QStringLiteral("Desligado"), 0);
+        rows->round(inst, QStringLiteral("Noite"));
+        TFParametrizRondas *window = openWindow(0);
+        QVERIFY(window);
+        window->Pagina->setCurrentIndex(2);
+        QVERIFY(window->PainelPnts->isVisible());
+        QCOMPARE(column(window->DBAdvGrid1, 1), (QStringList{"Armazém", "Cave", "Escada", "Portão"}));
+
+        select(window->DBAdvGrid1, 1);
+        window->BtInserirPntRonda->click(); // Cave
+        QCOMPARE(current(window->DBAdvGrid1, 1), QStringLiteral("Escada"));
+        window->BtInserirPntRonda->click(); // Escada
+        QCOMPARE(current(window->DBAdvGrid1, 1), QStringLiteral("Portão"));
+        window->BtInserirPntRonda->click(); // Portão, the last: the selection goes to the first
+        QCOMPARE(column(window->DBAdvGrid1, 1), QStringList{"Armazém"});
+        QCOMPARE(current(window->DBAdvGrid1, 1), QStringLiteral("Armazém"));
+        QCOMPARE(column(window->DBAdvGrid2, 1), (QStringList{"Cave", "Escada", "Portão"}));
+        QCOMPARE(column(window->DBAdvGrid2, 2), (QStringList{"0", "0", "0"}));
+
+        // A position out of range is refused with the range; then Portão goes first, in place
+        // until the route is loaded again.
+        select(window->DBAdvGrid2, 2);
+        onDialog<TFPosPnt>([](TFPosPnt &dialog) {
+            QCOMPARE(dialog.windowTitle(), QStringLiteral("Posição "));
+            QCOMPARE(dialog.EdPos->value(), 0);
+            dialog.EdPos->findChild<QLineEdit *>()->setText(QStringLiteral("40000"));
+            dialog.BtGravar->click();
+            QVERIFY(dialog.isVisible());
+            dialog.EdPos->findChild<QLineEdit *>()->setText(QStringLiteral("-5"));
+            dialog.BtGravar->click();
+        });
+        const QRect cell = window->DBAdvGrid2->visualRect(window->DBAdvGrid2->model()->index(2, 2));
+        QTest::mouseClick(window->DBAdvGrid2->viewport(), Qt::LeftButton, {}, cell.center());
+        QCOMPARE(messages(), QStringList{QStringLiteral("A posição tem de estar entre -32768 e 32767...")});
+        QCOMPARE(column(window->DBAdvGrid2, 2), (QStringList{"0", "0", "-5"}));
+        window->BtRefrescarPntVisitar->click();
+        QCOMPARE(column(window->DBAdvGrid2, 1), (QStringList{"Portão", "Cave", "Escada"}));
+
+        // Removing an entry returns its point to the available list.
+        select(window->DBAdvGrid2, 1);
+        window->BtApagar->click();
+        QCOMPARE(column(window->DBAdvGrid1, 1), (QStringList{"Armazém", "Cave"}));
+        QCOMPARE(column(window->DBAdvGrid2, 1), (QStringList{"Portão", "Escada"}));
+
+        // The available points searched: one character starts, more anywhere.
+        window->EdPntRDDescLocProc->setText(QStringLiteral("c"));
+        window->BtProcuraPntRdDisp->click();
+        QCOMPARE(column(window->DBAdvGrid1, 1), QStringList{"Cave"});
+        window->EdPntRDDescLocProc->setText(QStringLiteral("ZÉ"));
+        window->BtProcuraPntRdDisp->click();
+        QCOMPARE(column(window->DBAdvGrid1, 1), QStringList{"Armazém"});
+        window->EdPntRDDescLocProc->clearButton()->trigger();
+
+        // Portão switched off on the points page leaves both lists; switched on, it returns with
+        // its position. Page 1 lists every point again.
+        auto switchPortao = [&](int activo) {
+            window->Pagina->setCurrentIndex(1);
+            QCOMPARE(window->DBGridPR->model()->rowCount(), 5);
+            select(window->DBGridPR, 4);
+            QCOMPARE(current(window->DBGridPR, 2), QStringLiteral("Portão"));
+            onDialog<TFParametrizRdPnt>([activo](TFParametrizRdPnt &dialog) {
+                dialog.RGActivo->setItemIndex(activo);
+                dialog.BtGravar->click();
+            });
+            window->BtAlterarPR->click();
+            window->Pagina->setCurrentIndex(2);
+        };
+        switchPortao(0);
+        QCOMPARE(column(window->DBAdvGrid1, 1), (QStringList{"Armazém", "Cave"}));
+        QCOMPARE(column(window->DBAdvGrid2, 1), QStringList{"Escada"});
+        switchPortao(1);
+        QCOMPARE(column(window->DBAdvGrid2, 1), (QStringList{"Portão", "Escada"}));
+        QCOMPARE(column(window->DBAdvGrid2, 2), (QStringList{"-5", "0"}));
+
+        // Nothing to remove from an empty route.
+        window->BtApagar->click();
+        window->BtApagar->click();
+        DialogSeam::clear();
+        window->BtApagar->click();
+        QCOMPARE(messages(), QStringList{QStringLiteral("Não tem registos...")});
+    }
+};
+
+QTEST_MAIN(ConfigWindowTest)
+#include "ConfigWindowTest.moc"
