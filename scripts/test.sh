@@ -19,6 +19,8 @@ stop_pg() {
 }
 trap stop_pg EXIT
 "${RUNAS[@]}" "$PGBIN/initdb" -D "$PGDIR/data" -U postgres -A trust -E UTF8 --locale=C.UTF-8 >/dev/null
+# One role must give its password, so that a refused login can be tested for real.
+"${RUNAS[@]}" sed -i '1i host all rondas_senha 127.0.0.1/32 scram-sha-256' "$PGDIR/data/pg_hba.conf"
 "${RUNAS[@]}" "$PGBIN/pg_ctl" -D "$PGDIR/data" -l "$PGDIR/log" \
     -o "-p $PGPORT -k $PGDIR -c listen_addresses=127.0.0.1" -w start >/dev/null
 
