@@ -1,10 +1,19 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, starts a throwaway PostgreSQL server on loopback, runs every
-# test and stops the server again, also when a test fails.
+# test and stops the server again, also when a test fails. Without arguments (as CI runs it) it
+# then builds everything once more under AddressSanitizer and UBSan in build-asan/, runs the whole
+# suite there, and feeds the workbook fuzz target a fixed number of inputs. Arguments go to ctest
+# (bash scripts/test.sh -R Shell) and skip the sanitizer pass unless RONDAS_SANITIZE=1.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+sanitize=${RONDAS_SANITIZE:-$([ $# -eq 0 ] && echo 1 || echo 0)}
+fuzz_inputs=${RONDAS_FUZZ_INPUTS:-20000}
+phase() { echo "== $1: $(( SECONDS - phase_start )) s"; phase_start=$SECONDS; }
+phase_start=$SECONDS
+
 bash scripts/deps.sh --tests
 bash scripts/build.sh
+phase "build"
 
 PGBIN=$(ls -d /usr/lib/postgresql/*/bin | sort -V | tail -n 1)
 PGPORT=${RONDAS_PG_PORT:-54329}
@@ -28,5 +37,16 @@ trap stop_pg EXIT
 export RONDAS_TEST_PG="host=127.0.0.1 port=$PGPORT user=postgres"
 export RONDAS_TEST_PG_CTL="${RUNAS[*]} $PGBIN/pg_ctl -D $PGDIR/data -l $PGDIR/log -o '-p $PGPORT -k $PGDIR -c listen_addresses=127.0.0.1'"
 
-cd build
-ctest --output-on-failure -j"$(nproc)" "$@"
+(cd build && ctest --output-on-failure -j"$(nproc)" "$@")
+phase "tests"
+[ "$sanitize" = 1 ] || exit 0
+
+bash scripts/build.sh build-asan -DRONDAS_SANITIZE=ON
+phase "sanitizer build"
+# Qt's own allocations outlive the tests: leaks are not reported; every other finding fails.
+export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+(cd build-asan && ctest --output-on-failure -j"$(nproc)" "$@")
+phase "sanitizer tests"
+build-asan/tests/xls/fuzz_xls --inputs "$fuzz_inputs"
+phase "sanitizer fuzz ($fuzz_inputs inputs)"
