@@ -48,5 +48,9 @@ export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 (cd build-asan && ctest --output-on-failure -j"$(nproc)" "$@")
 phase "sanitizer tests"
-build-asan/tests/xls/fuzz_xls --inputs "$fuzz_inputs"
+# libgsf warns about every broken container it meets: the log is shown only when the run fails.
+if ! build-asan/tests/xls/fuzz_xls --inputs "$fuzz_inputs" 2>build-asan/fuzz.log; then
+    grep -v -e 'Unable to get child' -e '^$' build-asan/fuzz.log | tail -n 80 >&2
+    exit 1
+fi
 phase "sanitizer fuzz ($fuzz_inputs inputs)"
