@@ -1,10 +1,10 @@
 // The embedded database's first start: all or nothing when several programs race for it, and
 // files that the program did not complete left exactly as they are.
-#include "core/util/AppError.h"
 #include "demo/EmbeddedDatabase.h"
 #include "core/db/Connection.h"
 #include "core/db/SchemaBuilder.h"
 #include "core/db/SqlRunner.h"
+#include "core/util/AppError.h"
 
 #include <QDir>
 #include <QFile>
