@@ -1,12 +1,31 @@
 #pragma once
 
+#include "demo/DemoData.h"
+
 #include <QString>
 
-// The embedded demo database: created with its tables and filled with demo data on first start,
-// when no database has been configured.
+// The embedded demo database, used when no database has been configured: created with its tables
+// and filled with demo data on first start, all or nothing however many copies of the program
+// start at once. A file that this program did not complete is never used, overwritten or
+// converted: the start stops with a message that names the file and what to do.
 class EmbeddedDatabase
 {
 public:
-    // Creates and fills the file when it does not exist yet; does nothing otherwise.
-    static void ensure(const QString &path);
+    // Written into the file's header as its last step, so that a complete file is told apart
+    // from an interrupted one and from another program's database without opening it.
+    static constexpr quint32 ApplicationId = 0x526F6E64; // "Rond"
+    static constexpr quint32 CompleteMark = 1;           // the header's user version
+
+    enum class FileState { Missing, Complete, Empty, NotDatabase, Foreign };
+
+    // Creates and fills the file when it does not exist; checks it when it does. Returns true
+    // when this call created it (`built` then receives what was written). Throws AppError.
+    static bool ensure(const QString &path, DemoData::Summary *built = nullptr);
+    // Reads the file's header only: the file is neither opened as a database nor changed.
+    static FileState inspect(const QString &path);
+
+private:
+    static void check(const QString &path, FileState state);
+    static void build(const QString &path, DemoData::Summary *built);
+    static void fill(const QString &file, DemoData::Summary *built);
 };

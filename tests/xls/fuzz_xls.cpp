@@ -103,10 +103,12 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
     double seconds = 3;
+    long inputs = 0; // when set: this many inputs, however long they take
     unsigned seed = std::random_device{}();
     for (int i = 1; i + 1 < args.size(); i += 2) {
         if (args[i] == QLatin1String("--seconds")) seconds = args[i + 1].toDouble();
         if (args[i] == QLatin1String("--seed")) seed = args[i + 1].toUInt();
+        if (args[i] == QLatin1String("--inputs")) inputs = args[i + 1].toLong();
     }
     std::vector<QByteArray> seeds;
     for (const QString &dir : {QStringLiteral(RONDAS_TEMPLATE_DIR), QStringLiteral(RONDAS_XLS_TEST_DIR "/golden/templates")})
@@ -121,7 +123,7 @@ int main(int argc, char **argv)
     QElapsedTimer clock;
     clock.start();
     long runs = 0;
-    while (clock.elapsed() < qint64(seconds * 1000)) {
+    while (inputs > 0 ? runs < inputs : clock.elapsed() < qint64(seconds * 1000)) {
         exercise(mutate(seeds[rng() % seeds.size()], rng));
         ++runs;
     }

@@ -6,6 +6,8 @@
 #include "core/db/ConnectionParams.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <cstdio>
 #include <cstdlib>
@@ -37,10 +39,41 @@ inline void add(QCommandLineParser &parser, const QString &drivers)
 
 inline QString checkedDriver(const QString &value, const QStringList &allowed)
 {
-    const QString driver = value.toUpper();
+    const QString driver = value.trimmed().toUpper();
     if (!allowed.contains(driver))
-        die(QStringLiteral("unknown driver %1 (one of %2)").arg(value, allowed.join(QStringLiteral(", "))));
+        die(QStringLiteral("driver %1 is not supported here; the supported drivers are %2")
+                .arg(value, allowed.join(QStringLiteral(", "))));
     return driver;
+}
+
+// A whole number in [min, max]: "2.5" or "abc" ends the tool with a message naming the option.
+inline qint64 integer(const QCommandLineParser &parser, const QString &name, qint64 min, qint64 max)
+{
+    bool ok = false;
+    const qint64 value = parser.value(name).trimmed().toLongLong(&ok);
+    if (!ok || value < min || value > max)
+        die(QStringLiteral("--%1 %2: must be a whole number from %3 to %4")
+                .arg(name, parser.value(name))
+                .arg(min)
+                .arg(max));
+    return value;
+}
+
+// The tools' --version, with the program's.
+inline void addVersion(QCommandLineParser &parser)
+{
+    QCoreApplication::setApplicationVersion(QStringLiteral(RONDAS_VERSION));
+    parser.addVersionOption();
+}
+
+// A SQLite file that did not exist before a failed run is removed, so that the failure leaves
+// nothing behind.
+inline void removeNewSqliteFile(const ConnectionParams &params, bool existed)
+{
+    if (params.driver != QLatin1String("QSQLITE") || existed)
+        return;
+    for (const char *suffix : {"", "-wal", "-shm", "-journal"})
+        QFile::remove(params.database + QLatin1String(suffix));
 }
 
 inline ConnectionParams read(const QCommandLineParser &parser, const QStringList &drivers)
@@ -49,10 +82,7 @@ inline ConnectionParams read(const QCommandLineParser &parser, const QStringList
     params.driver = checkedDriver(parser.value(QStringLiteral("driver")), drivers);
     if (!parser.isSet(QStringLiteral("database")))
         die(QStringLiteral("--database is required"));
-    bool ok = false;
-    params.port = parser.value(QStringLiteral("port")).toInt(&ok);
-    if (!ok || params.port < 1 || params.port > 65535)
-        die(QStringLiteral("--port must be a number from 1 to 65535"));
+    params.port = int(integer(parser, QStringLiteral("port"), 1, 65535));
     params.server = parser.value(QStringLiteral("server"));
     params.database = parser.value(QStringLiteral("database"));
     params.login = parser.value(QStringLiteral("login"));

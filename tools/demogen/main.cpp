@@ -16,12 +16,14 @@ namespace
 
 using ConnectionOptions::die;
 
-double number(const QCommandLineParser &parser, const QString &name, double min, double max)
+using ConnectionOptions::integer;
+
+double share(const QCommandLineParser &parser, const QString &name)
 {
     bool ok = false;
-    const double value = parser.value(name).toDouble(&ok);
-    if (!ok || value < min || value > max)
-        die(QStringLiteral("--%1 must be a number from %2 to %3").arg(name).arg(min).arg(max));
+    const double value = parser.value(name).trimmed().toDouble(&ok);
+    if (!ok || value < 0 || value > 1)
+        die(QStringLiteral("--%1 %2: must be a number from 0 to 1").arg(name, parser.value(name)));
     return value;
 }
 
@@ -29,9 +31,8 @@ double number(const QCommandLineParser &parser, const QString &name, double min,
 
 int main(int argc, char **argv)
 {
-    // Photos are painted without a screen.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Photos are painted without a screen: the tool never needs a display, not even for --help.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("rondas-demogen"));
 
@@ -46,6 +47,7 @@ int main(int argc, char **argv)
         "--photo-share 0.01\n"
         "  rondas-demogen --driver QPSQL --server 127.0.0.1 --port 5432 --database rondas --login postgres"));
     parser.addHelpOption();
+    ConnectionOptions::addVersion(parser);
     ConnectionOptions::add(parser, QStringLiteral("QSQLITE, QPSQL or QODBC (SQL Server through FreeTDS)."));
     parser.addOptions({
         {QStringLiteral("create"), QStringLiteral("Create the tables first (SQLite and PostgreSQL).")},
@@ -82,15 +84,22 @@ int main(int argc, char **argv)
         parser, {QStringLiteral("QSQLITE"), QStringLiteral("QPSQL"), QStringLiteral("QODBC")});
 
     DemoDataOptions options;
-    options.installations = int(number(parser, QStringLiteral("installations"), 2, 10000));
-    options.days = int(number(parser, QStringLiteral("days"), 1, 36500));
-    options.readingsPerDay = int(number(parser, QStringLiteral("readings-per-day"), 1, 1e6));
+    options.installations = int(integer(parser, QStringLiteral("installations"), 2, 10000));
+    options.days = int(integer(parser, QStringLiteral("days"), 1, 36500));
+    options.readingsPerDay = int(integer(parser, QStringLiteral("readings-per-day"), 1, 1000000));
     if (parser.isSet(QStringLiteral("total")))
-        options.totalReadings = qint64(number(parser, QStringLiteral("total"), 1, 1e10));
-    options.photoShare = number(parser, QStringLiteral("photo-share"), 0, 1);
-    options.problemShare = number(parser, QStringLiteral("problem-share"), 0, 1);
-    options.batchSize = int(number(parser, QStringLiteral("batch"), 1, 1e7));
-    options.seed = quint32(number(parser, QStringLiteral("seed"), 0, 4294967295.0));
+        options.totalReadings = integer(parser, QStringLiteral("total"), 1, 10000000000LL);
+    options.photoShare = share(parser, QStringLiteral("photo-share"));
+    options.problemShare = share(parser, QStringLiteral("problem-share"));
+    options.batchSize = int(integer(parser, QStringLiteral("batch"), 1, 10000000));
+    options.seed = quint32(integer(parser, QStringLiteral("seed"), 0, 4294967295LL));
+
+    const bool create = parser.isSet(QStringLiteral("create"));
+    const bool existed = QFileInfo::exists(params.database);
+    // Opening a missing SQLite file would create it empty: without --create there is nothing to fill.
+    if (params.driver == QLatin1String("QSQLITE") && !existed && !create)
+        die(QStringLiteral("%1 does not exist; give --create to make a new database there")
+                .arg(QFileInfo(params.database).absoluteFilePath()));
 
     std::fprintf(stderr, "%s\n", qPrintable(ConnectionOptions::describe(params)));
 
@@ -100,7 +109,7 @@ int main(int argc, char **argv)
         Connection connection;
         connection.setParams(params);
         connection.open();
-        if (parser.isSet(QStringLiteral("create"))) {
+        if (create) {
             if (params.driver == QLatin1String("QODBC"))
                 die(QStringLiteral("on SQL Server, create the tables with src/core/db/sqlserver/schema.sql"));
             SchemaBuilder::create(connection);
@@ -117,6 +126,7 @@ int main(int argc, char **argv)
                      "\n%d groups, %d installations, %d users, %lld readings, %lld photos in %.1f s\n",
                      s.groups, s.installations, s.users, s.readings, s.photos, timer.elapsed() / 1000.0);
     } catch (const DbError &e) {
+        ConnectionOptions::removeNewSqliteFile(params, existed);
         die(e.message());
     }
     return 0;

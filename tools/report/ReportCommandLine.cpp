@@ -35,7 +35,7 @@ ReportCommandLine::ReportCommandLine(const QStringList &arguments)
 {
     m_parser.setApplicationDescription(description());
     m_parser.addHelpOption();
-    AppSettings::addOptions(m_parser);
+    CommandLine::addSettingOptions(m_parser);
     m_parser.addPositionalArgument(QStringLiteral("command"),
                                    QStringLiteral("analysis, readings ou validation."));
     // A first look finds the command, whose options are then added.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/session/AppSettings.h"
+#include "core/session/CommandLine.h"
 
 #include <QCommandLineParser>
 #include <QDate>
@@ -17,7 +18,7 @@ public:
     QString helpText() const { return m_parser.helpText(); }
 
     QString command() const { return m_command; }
-    AppSettings settings() const { return AppSettings::fromParser(m_parser); }
+    AppSettings settings() const { return CommandLine::settingsFrom(m_parser); }
     QString output() const;
     int number(const QString &name) const;
     QDate day(const QString &name, const QDate &otherwise) const;

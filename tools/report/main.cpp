@@ -5,6 +5,7 @@
 #include "ReportCommandLine.h"
 #include "ReportFailure.h"
 #include "core/db/Connection.h"
+#include "core/session/SettingsError.h"
 #include "core/util/AppError.h"
 
 #include <QCoreApplication>
@@ -97,6 +98,8 @@ int main(int argc, char **argv)
         return run(app.arguments());
     } catch (const ReportFailure &failure) {
         return fail(failure);
+    } catch (const SettingsError &error) {
+        return fail({ReportFailure::BadArguments, error.message()});
     } catch (const AppError &error) {
         return fail({ReportFailure::Failed, error.message()});
     } catch (const std::exception &error) {

@@ -8,6 +8,8 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QSqlDatabase>
+#include <QSqlError>
 #include <cstdio>
 
 using ConnectionOptions::die;
@@ -26,6 +28,7 @@ int main(int argc, char **argv)
         "  rondas-schema --driver QSQLITE --database rondas.sqlite\n"
         "  rondas-schema --driver QPSQL --server 127.0.0.1 --port 5432 --database rondas --login postgres"));
     parser.addHelpOption();
+    ConnectionOptions::addVersion(parser);
     parser.addOptions(
         {{QStringLiteral("print"), QStringLiteral("Print the DDL for QODBC, QPSQL or QSQLITE and stop."),
           QStringLiteral("driver")}});
@@ -44,15 +47,31 @@ int main(int argc, char **argv)
     }
 
     // SQL Server's tables come from the reviewed script src/core/db/sqlserver/schema.sql.
+    if (parser.value(QStringLiteral("driver")).trimmed().toUpper() == QLatin1String("QODBC"))
+        die(QStringLiteral("this command creates the tables on QSQLITE or QPSQL; on SQL Server (QODBC) run "
+                           "src/core/db/sqlserver/schema.sql, or print the DDL with --print QODBC"));
     const ConnectionParams params =
         ConnectionOptions::read(parser, {QStringLiteral("QSQLITE"), QStringLiteral("QPSQL")});
+    const bool existed = QFileInfo::exists(params.database);
     try {
         Connection connection;
         connection.setParams(params);
         connection.open();
-        SchemaBuilder::create(connection);
+        // All tables or none: both backends take DDL inside a transaction.
+        QSqlDatabase db = connection.database();
+        if (!db.transaction())
+            connection.fail(db.lastError());
+        try {
+            SchemaBuilder::create(connection);
+            if (!db.commit())
+                connection.fail(db.lastError());
+        } catch (const DbError &) {
+            db.rollback();
+            throw;
+        }
         connection.close();
     } catch (const DbError &e) {
+        ConnectionOptions::removeNewSqliteFile(params, existed);
         die(e.message());
     }
     std::fprintf(stderr, "tables created: %s\n", qPrintable(ConnectionOptions::describe(params)));

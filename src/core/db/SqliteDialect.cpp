@@ -37,8 +37,12 @@ void SqliteDialect::afterOpen(QSqlDatabase &db) const
     if (!handle || sqlite3_create_function_v2(handle, "upper", 1, flags, nullptr, unicodeUpper, nullptr,
                                               nullptr, nullptr) != SQLITE_OK)
         throw DbError(QStringLiteral("Não foi possível preparar a base de dados local."));
+    // A database created now is kept in WAL mode (it stays so); an existing file keeps the mode
+    // that its program chose.
     QSqlQuery pragma(db);
-    pragma.exec(QStringLiteral("PRAGMA journal_mode=WAL"));
+    if (pragma.exec(QStringLiteral("PRAGMA page_count")) && pragma.next() &&
+        pragma.value(0).toLongLong() == 0)
+        pragma.exec(QStringLiteral("PRAGMA journal_mode=WAL"));
 }
 
 QString SqliteDialect::columnDefinition(const SchemaColumn &column) const

@@ -1,92 +1,147 @@
 #include "core/session/AppSettings.h"
 
-#include <QCommandLineParser>
+#include "core/session/SettingOption.h"
+#include "core/session/SettingsError.h"
+
 #include <QDir>
+#include <QFileInfo>
+#include <QSet>
 #include <QSettings>
 #include <QStandardPaths>
 
 namespace
 {
 
-struct Option {
-    const char *name;
-    const char *key;
-    const char *help;
-};
-
-// Command-line option, INI key, and what it sets.
-const Option options[] = {
-    {"driver", "database/driver", "Database driver: QODBC (SQL Server), QPSQL or QSQLITE."},
-    {"server", "database/server", "Database server host."},
-    {"port", "database/port", "Database server TCP port."},
-    {"instance", "database/instance", "SQL Server instance name."},
-    {"database", "database/name", "Database name (a file for QSQLITE)."},
-    {"login", "database/login", "Database login."},
-    {"password", "database/password", "Database password."},
-    {"timeout", "database/timeout", "Connection timeout in seconds."},
-    {"scope", "scope/kind", "Workstation scope: group, installation or none."},
-    {"scope-id", "scope/id", "Identifier of the scope's group or installation."},
-    {"spreadsheet", "programs/spreadsheet", "Program that opens saved workbooks."},
-    {"mail", "programs/mail", "Program that composes the problem e-mail."},
-};
-
 ScopeKind scopeKindOf(const QString &text)
 {
-    if (text.compare(QLatin1String("installation"), Qt::CaseInsensitive) == 0)
+    if (text.trimmed().compare(QLatin1String("installation"), Qt::CaseInsensitive) == 0)
         return ScopeKind::Installation;
-    if (text.compare(QLatin1String("none"), Qt::CaseInsensitive) == 0)
+    if (text.trimmed().compare(QLatin1String("none"), Qt::CaseInsensitive) == 0)
         return ScopeKind::None;
     return ScopeKind::Group;
 }
 
-void apply(AppSettings &s, const QString &key, const QString &value)
+QString iniOrigin(const QString &key, const QString &path)
 {
-    ConnectionParams &c = s.connection;
-    if (key == QLatin1String("database/driver")) {
-        c.driver = value.toUpper();
-        s.embedded = false;
-    } else if (key == QLatin1String("database/server"))
-        c.server = value;
-    else if (key == QLatin1String("database/port"))
-        c.port = value.toInt();
-    else if (key == QLatin1String("database/instance"))
-        c.instance = value;
-    else if (key == QLatin1String("database/name"))
-        c.database = value;
-    else if (key == QLatin1String("database/login"))
-        c.login = value;
-    else if (key == QLatin1String("database/password"))
-        c.password = value;
-    else if (key == QLatin1String("database/timeout"))
-        c.timeoutSeconds = value.toInt();
-    else if (key == QLatin1String("scope/kind"))
-        s.scopeKind = scopeKindOf(value);
-    else if (key == QLatin1String("scope/id"))
-        s.scopeId = value.toInt();
-    else if (key == QLatin1String("programs/spreadsheet"))
-        s.spreadsheetProgram = value;
-    else if (key == QLatin1String("programs/mail"))
-        s.mailComposer = value;
+    const qsizetype slash = key.indexOf(QLatin1Char('/'));
+    if (slash < 0)
+        return QStringLiteral("%1 no início de %2").arg(key, path);
+    return QStringLiteral("%1 na secção [%2] de %3").arg(key.mid(slash + 1), key.left(slash), path);
 }
 
-void finish(AppSettings &s)
+QString allKeys()
 {
-    if (s.embedded) {
-        s.connection.driver = QStringLiteral("QSQLITE");
-        if (s.connection.database == QLatin1String(ConnectionParams::DefaultDatabase))
-            s.connection.database = AppSettings::embeddedDatabasePath();
+    QStringList keys;
+    for (const SettingOption &o : SettingOption::all())
+        keys << QLatin1String(o.key);
+    return keys.join(QStringLiteral(", "));
+}
+
+// Applies checked values in turn and remembers which were given, for the checks that look at
+// several of them.
+class Reader
+{
+public:
+    void set(const AppSettings::Value &v)
+    {
+        const SettingOption *option = SettingOption::byKey(v.key);
+        if (!option)
+            throw SettingsError(QStringLiteral("Definição desconhecida: %1. Definições permitidas: %2.")
+                                    .arg(v.origin, allKeys()));
+        int number = 0;
+        if (!option->accepts(v.value, &number))
+            throw SettingsError(QStringLiteral("Valor inválido para %1: \"%2\". Valores permitidos: %3.")
+                                    .arg(v.origin, v.value, option->allowed()));
+        const QString key = QLatin1String(option->key);
+        m_given.insert(key);
+        m_origins.insert(key, v.origin);
+        apply(key, v.value, number);
     }
-}
 
-AppSettings readIni(const QString &path)
+    AppSettings finish()
+    {
+        if (m_settings.embedded) {
+            m_settings.connection.driver = QStringLiteral("QSQLITE");
+            if (!m_given.contains(QStringLiteral("database/name")))
+                m_settings.connection.database = AppSettings::embeddedDatabasePath();
+        } else if (m_settings.connection.driver == QLatin1String("QSQLITE") &&
+                   !m_given.contains(QStringLiteral("database/name"))) {
+            // Otherwise a file named after the server's database would appear in the current folder.
+            throw SettingsError(
+                QStringLiteral("Falta o ficheiro da base de dados: com %1 = QSQLITE, indique o caminho do "
+                               "ficheiro em name na secção [database] ou em --database.")
+                    .arg(m_origins.value(QStringLiteral("database/driver"))));
+        }
+        return m_settings;
+    }
+
+    AppSettings &settings() { return m_settings; }
+
+private:
+    void apply(const QString &key, const QString &value, int number)
+    {
+        AppSettings &s = m_settings;
+        ConnectionParams &c = s.connection;
+        if (key == QLatin1String("database/driver")) {
+            c.driver = value.trimmed().toUpper();
+            s.embedded = false;
+        } else if (key == QLatin1String("database/server"))
+            c.server = value.trimmed();
+        else if (key == QLatin1String("database/port"))
+            c.port = number;
+        else if (key == QLatin1String("database/instance"))
+            c.instance = value.trimmed();
+        else if (key == QLatin1String("database/name"))
+            c.database = value.trimmed();
+        else if (key == QLatin1String("database/login"))
+            c.login = value;
+        else if (key == QLatin1String("database/password"))
+            c.password = value;
+        else if (key == QLatin1String("database/timeout"))
+            c.timeoutSeconds = number;
+        else if (key == QLatin1String("scope/kind"))
+            s.scopeKind = scopeKindOf(value);
+        else if (key == QLatin1String("scope/id"))
+            s.scopeId = number;
+        else if (key == QLatin1String("programs/spreadsheet"))
+            s.spreadsheetProgram = value;
+        else if (key == QLatin1String("programs/mail"))
+            s.mailComposer = value;
+    }
+
+    AppSettings m_settings;
+    QSet<QString> m_given;
+    QHash<QString, QString> m_origins;
+};
+
+QList<AppSettings::Value> iniValues(const QString &path, bool required)
 {
-    AppSettings s;
-    s.iniFile = path;
+    const QFileInfo file(path);
+    if (!file.exists()) {
+        if (required)
+            throw SettingsError(
+                QStringLiteral("O ficheiro de definições %1 não existe. Indique em --config um "
+                               "ficheiro que exista, ou omita --config.")
+                    .arg(file.absoluteFilePath()));
+        return {};
+    }
     QSettings ini(path, QSettings::IniFormat);
-    for (const Option &o : options)
-        if (ini.contains(QLatin1String(o.key)))
-            apply(s, QLatin1String(o.key), ini.value(QLatin1String(o.key)).toString());
-    return s;
+    if (!file.isReadable() || ini.status() == QSettings::AccessError)
+        throw SettingsError(QStringLiteral("Não foi possível ler o ficheiro de definições %1.").arg(path));
+    if (ini.status() == QSettings::FormatError)
+        throw SettingsError(
+            QStringLiteral("O ficheiro de definições %1 não está no formato INI (secções [database], "
+                           "[scope] e [programs] com linhas chave=valor).")
+                .arg(path));
+    QList<AppSettings::Value> values;
+    for (const QString &key : ini.allKeys()) {
+        // An unquoted comma makes a list of the value: it is read back as written.
+        const QVariant v = ini.value(key);
+        const QString text =
+            v.typeId() == QMetaType::QStringList ? v.toStringList().join(QLatin1Char(',')) : v.toString();
+        values << AppSettings::Value{key, text, iniOrigin(key, path)};
+    }
+    return values;
 }
 
 } // namespace
@@ -103,38 +158,14 @@ QString AppSettings::embeddedDatabasePath()
         .filePath(QStringLiteral("rondas/RondasDemoGen.sqlite"));
 }
 
-AppSettings AppSettings::fromIni(const QString &path)
+AppSettings AppSettings::read(const QString &iniPath, bool iniRequired, const QList<Value> &overrides)
 {
-    AppSettings s = readIni(path);
-    finish(s);
-    return s;
-}
-
-AppSettings AppSettings::fromCommandLine(const QStringList &arguments)
-{
-    QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("Rondas: gestão de rondas.\nSettings file: %1").arg(defaultIniPath()));
-    parser.addHelpOption();
-    addOptions(parser);
-    parser.process(arguments);
-    return fromParser(parser);
-}
-
-void AppSettings::addOptions(QCommandLineParser &parser)
-{
-    parser.addOption({QStringLiteral("config"), QStringLiteral("Settings file to read."),
-                      QStringLiteral("file"), defaultIniPath()});
-    for (const Option &o : options)
-        parser.addOption({QLatin1String(o.name), QLatin1String(o.help), QStringLiteral("value")});
-}
-
-AppSettings AppSettings::fromParser(const QCommandLineParser &parser)
-{
-    AppSettings s = readIni(parser.value(QStringLiteral("config")));
-    for (const Option &o : options)
-        if (parser.isSet(QLatin1String(o.name)))
-            apply(s, QLatin1String(o.key), parser.value(QLatin1String(o.name)));
-    finish(s);
+    Reader reader;
+    for (const Value &v : iniValues(iniPath, iniRequired))
+        reader.set(v);
+    for (const Value &v : overrides)
+        reader.set(v);
+    AppSettings s = reader.finish();
+    s.iniFile = iniPath;
     return s;
 }

@@ -5,12 +5,11 @@
 #include <QString>
 #include <QStringList>
 
-class QCommandLineParser;
-
 enum class ScopeKind { None, Group, Installation };
 
 // The workstation's settings: one INI file, each value overridable on the command line.
 // With no database configured the program works on the embedded demo database.
+// Every value is checked when read: a bad one raises SettingsError, never a silent default.
 struct AppSettings {
     ConnectionParams connection;
     bool embedded = true;
@@ -20,14 +19,18 @@ struct AppSettings {
     QString mailComposer;       // empty: the desktop's mail client
     QString iniFile;
 
+    // One value as read, before it is checked: `key` is the INI key ("database/port"), `origin`
+    // says where it came from, for a refusal's message.
+    struct Value {
+        QString key;
+        QString value;
+        QString origin;
+    };
+
     static QString defaultIniPath();
     static QString embeddedDatabasePath();
-    // Reads the INI file (--config, else the default path) and applies the command line's
-    // overrides. --help prints the options and the INI file's path and ends the program.
-    static AppSettings fromCommandLine(const QStringList &arguments);
-    // The same for a program with options of its own: addOptions() before the parser runs,
-    // fromParser() after.
-    static void addOptions(QCommandLineParser &parser);
-    static AppSettings fromParser(const QCommandLineParser &parser);
-    static AppSettings fromIni(const QString &path);
+    // The INI file, then the overrides (the command line's) in order; every value checked.
+    // A missing INI file gives the defaults unless `iniRequired` (a path the user named).
+    // Throws SettingsError.
+    static AppSettings read(const QString &iniPath, bool iniRequired, const QList<Value> &overrides = {});
 };

@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
+#include <cstdio>
 
 TFMain::TFMain(const AppSettings &settings, QWidget *parent)
     : QMainWindow(parent), m_settings(settings), m_connection(new Connection(this)),
@@ -90,8 +91,15 @@ void TFMain::MSLigacaoBDAfterDisconnect()
     ActivarBotoesSessao(false);
 }
 
-void TFMain::MSLigacaoBDError(const QString &)
+void TFMain::MSLigacaoBDError(const QString &message)
 {
+    // The driver's reason, one line and without the password, under the cycle's own texts.
+    QString reason = message.simplified();
+    if (!m_settings.connection.password.isEmpty())
+        reason.replace(m_settings.connection.password, QStringLiteral("****"));
+    LbErroMotivo->setText(QStringLiteral("Motivo: %1").arg(reason));
+    std::fprintf(stderr, "rondas: Erro lig. servidor: %s\n", reason.toLocal8Bit().constData());
+
     ActivarBotoesSessao(false);
     m_context.cLigacaoOK = false;
     StatusBar->setConnectionStatus(QStringLiteral("Erro Lig"));

@@ -90,6 +90,7 @@ QWidget *TFMainUi::criarAreaCliente(QWidget *parent)
     PainelErroLigacao = criarPainelLigacao(area, "PainelErroLigacao", QStyle::SP_MessageBoxCritical,
                                            "Sem ligação...", "Erro na ligação ao servidor");
     LbErroLig = PainelErroLigacao->findChild<QLabel *>(QStringLiteral("LbErroLig"));
+    LbErroMotivo = PainelErroLigacao->findChild<QLabel *>(QStringLiteral("LbErroMotivo"));
     PainelErroLigacao->hide();
     auto *grid = new QGridLayout(area);
     grid->setContentsMargins(0, 0, 0, 0);
@@ -127,6 +128,13 @@ QFrame *TFMainUi::criarPainelLigacao(QWidget *parent, const char *name, int icon
     auto *texts = new QVBoxLayout;
     texts->addWidget(line1);
     texts->addWidget(line2);
+    if (QLatin1String(name) == QLatin1String("PainelErroLigacao")) {
+        auto *reason = named(new QLabel(panel), "LbErroMotivo");
+        reason->setTextFormat(Qt::PlainText);
+        reason->setWordWrap(true);
+        reason->setMaximumWidth(560);
+        texts->addWidget(reason);
+    }
     auto *row = new QHBoxLayout(panel);
     row->setContentsMargins(24, 16, 32, 16);
     row->addWidget(picture);

@@ -27,6 +27,7 @@ struct TFMainUi {
     QFrame *PainelLigarServ = nullptr;
     QFrame *PainelErroLigacao = nullptr;
     QLabel *LbErroLig = nullptr;
+    QLabel *LbErroMotivo = nullptr; // the driver's reason for the last failure, one line
     QFrame *PainelJanelaAlarmes = nullptr;
     QTableWidget *DBGridAvisos = nullptr;
     MainStatusBar *StatusBar = nullptr;

@@ -6,17 +6,33 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
+
+namespace
+{
+
+// The display on screen, if any: a further error while it waits for the user replaces its text
+// instead of stacking a new one on top (a retry that fails again would otherwise add one each time).
+QPointer<QMessageBox> current;
+
+} // namespace
 
 void ErrorDisplay::show(const QString &message)
 {
     if (DialogSeam::answerMessage(QStringLiteral("ErrorDisplay"), message))
         return;
+    if (current) {
+        current->setText(message);
+        return;
+    }
     QWidget *parent = QApplication::activeModalWidget();
     if (!parent)
         parent = QApplication::activeWindow();
     QMessageBox box(QMessageBox::Critical, QString::fromUtf8(PlainMessageBox::Caption), message,
                     QMessageBox::Ok, parent);
+    box.setObjectName(QStringLiteral("ErrorDisplay"));
     box.setTextFormat(Qt::PlainText);
+    current = &box;
     box.exec();
 }
 

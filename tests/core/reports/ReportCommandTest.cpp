@@ -28,8 +28,11 @@ class ReportCommandTest : public QObject
     std::map<QString, int> installations; // backend: the month's installation
 
     // The settings come from the command line alone: the INI file named does not exist.
+    // The settings come from the command line alone: the INI file named is empty.
     static QStringList connectionArgs(const ConnectionParams &p, const QString &ini)
     {
+        QFile empty(ini);
+        empty.open(QIODevice::WriteOnly | QIODevice::Append);
         return {QStringLiteral("--config"),   ini,        QStringLiteral("--driver"), p.driver,
                 QStringLiteral("--server"),   p.server,   QStringLiteral("--port"),   QString::number(p.port),
                 QStringLiteral("--database"), p.database, QStringLiteral("--login"),  p.login,
@@ -60,7 +63,7 @@ class ReportCommandTest : public QObject
         }
         if (installation)
             *installation = id;
-        return connectionArgs(backend.params, tmp.filePath(QStringLiteral("none.ini")));
+        return connectionArgs(backend.params, tmp.filePath(QStringLiteral("empty.ini")));
     }
 
 private slots:
@@ -154,7 +157,7 @@ private slots:
         p.database = QStringLiteral("rondas");
         p.timeoutSeconds = 5;
         const QString out = tmp.filePath(QStringLiteral("sem-servidor.xls"));
-        const Run r = run(connectionArgs(p, tmp.filePath(QStringLiteral("none.ini")))
+        const Run r = run(connectionArgs(p, tmp.filePath(QStringLiteral("empty.ini")))
                           << QStringLiteral("analysis") << QStringLiteral("--installation")
                           << QStringLiteral("1") << QStringLiteral("--output") << out);
         QCOMPARE(r.exitCode, 1);

@@ -1,6 +1,7 @@
 // Settings: the INI file, the command line over it, and the embedded database by default.
-#include "core/session/AppSettings.h"
+#include "core/session/CommandLine.h"
 
+#include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -13,8 +14,10 @@ private slots:
     void embeddedDatabaseWhenNothingIsConfigured()
     {
         QTemporaryDir dir;
-        const AppSettings s = AppSettings::fromCommandLine(
-            {QStringLiteral("rondas"), QStringLiteral("--config"), dir.filePath(QStringLiteral("none.ini"))});
+        const QString ini = dir.filePath(QStringLiteral("empty.ini"));
+        QFile(ini).open(QIODevice::WriteOnly);
+        const AppSettings s =
+            CommandLine({QStringLiteral("rondas"), QStringLiteral("--config"), ini}).settings();
         QVERIFY(s.embedded);
         QCOMPARE(s.connection.driver, QStringLiteral("QSQLITE"));
         QCOMPARE(s.connection.database, AppSettings::embeddedDatabasePath());
@@ -39,9 +42,10 @@ private slots:
             w.setValue(QStringLiteral("scope/kind"), QStringLiteral("installation"));
             w.setValue(QStringLiteral("scope/id"), 7);
         }
-        const AppSettings s = AppSettings::fromCommandLine(
-            {QStringLiteral("rondas"), QStringLiteral("--config"), ini, QStringLiteral("--password"),
-             QStringLiteral("x;y}"), QStringLiteral("--scope-id"), QStringLiteral("9")});
+        const AppSettings s = CommandLine({QStringLiteral("rondas"), QStringLiteral("--config"), ini,
+                                           QStringLiteral("--password"), QStringLiteral("x;y}"),
+                                           QStringLiteral("--scope-id"), QStringLiteral("9")})
+                                  .settings();
         QVERIFY(!s.embedded);
         QCOMPARE(s.connection.driver, QStringLiteral("QPSQL"));
         QCOMPARE(s.connection.server, QStringLiteral("db.example"));

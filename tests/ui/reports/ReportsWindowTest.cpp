@@ -123,9 +123,12 @@ private slots:
         QFETCH_GLOBAL(TestBackend, backend);
         const ConnectionParams &p = backend.params;
         const QString fromCommand = tmp.filePath(QStringLiteral("comando.xls"));
+        QFile emptyIni(tmp.filePath(QStringLiteral("empty.ini")));
+        QVERIFY(emptyIni.open(QIODevice::WriteOnly));
+        emptyIni.close();
         QProcess command;
         command.start(QStringLiteral(RONDAS_REPORT_BIN), {QStringLiteral("--config"),
-                                                          tmp.filePath(QStringLiteral("none.ini")),
+                                                          tmp.filePath(QStringLiteral("empty.ini")),
                                                           QStringLiteral("--driver"),
                                                           p.driver,
                                                           QStringLiteral("--server"),

@@ -6,7 +6,9 @@
 #include "ui/main/TFMain.h"
 #include "ui/shell/DialogSeam.h"
 #include "ui/shell/ErrorDisplay.h"
+#include "ui/shell/TFJanelaPerguntaSimNao.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -19,6 +21,14 @@
 
 namespace
 {
+
+constexpr const char *PasswordRole = "rondas_senha";
+
+void adminExec(const QString &sql)
+{
+    ShellFixture admin(TestBackends::freshPostgres(QStringLiteral("admin")).params);
+    admin.exec(sql);
+}
 
 const QString Question = QStringLiteral("Erro na ligação ao servidor....\nTentar nova ligação (S/N) ?");
 
@@ -44,44 +54,78 @@ class ShellConnectionCycleTest : public QObject
     }
 
 private slots:
-    void initTestCase() { DialogSeam::setAnswering(true); }
+    void initTestCase()
+    {
+        DialogSeam::setAnswering(true);
+        // A role that must give its password (the test command's server asks it of this role only).
+        if (TestBackends::postgresAvailable())
+            adminExec(QStringLiteral("DO $$BEGIN IF NOT EXISTS (SELECT FROM pg_roles WHERE rolname = '%1') "
+                                     "THEN CREATE ROLE %1 LOGIN PASSWORD 'kv7-certa'; END IF; END$$")
+                          .arg(QLatin1String(PasswordRole)));
+    }
     void init() { DialogSeam::clear(); }
 
+    // Started first: the other cases answer through the seam, this one clicks the real dialogs.
+    // A database that opens but refuses its first statement (an empty file) fails again at every
+    // retry; its error stays one display, whose text the next failure replaces.
+    void oneErrorDisplayAcrossRetries()
+    {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("vazia.sqlite"));
+        QVERIFY(QFile(file).open(QIODevice::WriteOnly));
+        AppSettings settings;
+        settings.connection = ConnectionParams::sqliteFile(file);
+        settings.embedded = false;
+
+        DialogSeam::setAnswering(false);
+        int answered = 0;
+        qsizetype mostShown = 0;
+        QTimer user;
+        user.setInterval(20);
+        connect(&user, &QTimer::timeout, this, [&] {
+            qsizetype shown = 0;
+            for (QWidget *w : QApplication::topLevelWidgets()) {
+                if (w->isVisible() && w->objectName() == QLatin1String("ErrorDisplay"))
+                    ++shown;
+                if (auto *question = qobject_cast<TFJanelaPerguntaSimNao *>(w);
+                    question && question->isVisible())
+                    (answered++ < 3 ? question->BtSim : question->BtNao)->click();
+            }
+            mostShown = qMax(mostShown, shown);
+        });
+        user.start();
+        auto main = startMain(settings);
+        QSignalSpy ended(main.get(), &TFMain::programaTerminado);
+        QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 1, 60000);
+        DialogSeam::setAnswering(true);
+        QCOMPARE(answered, 4);
+        QCOMPARE(mostShown, 1);
+        QVERIFY(control<QLabel>(*main, "LbErroMotivo")->text().contains(QStringLiteral("Grupo")));
+    }
+
+    // The cycle's texts stay; one more line gives the driver's reason, without the password.
     void unreachableServerAsksAndNoEnds_data()
     {
         QTest::addColumn<ConnectionParams>("params");
+        QTest::addColumn<QString>("reason");
         ConnectionParams pg;
         pg.driver = QStringLiteral("QPSQL");
         pg.server = QStringLiteral("127.0.0.1");
         pg.port = 9; // nothing listens there
         pg.database = QStringLiteral("rondas");
+        pg.password = QStringLiteral("kv7-segredo");
         pg.timeoutSeconds = 3;
-        QTest::newRow("postgres not running") << pg;
+        QTest::newRow("postgres not running") << pg << QStringLiteral("Connection refused");
         ConnectionParams odbc = pg;
         odbc.driver = QStringLiteral("QODBC");
-        QTest::newRow("sql server port closed") << odbc;
-    }
-
-    void unreachableServerAsksAndNoEnds()
-    {
-        QFETCH(ConnectionParams, params);
-        AppSettings settings;
-        settings.connection = params;
-        settings.embedded = false;
-        auto main = std::make_unique<TFMain>(settings);
-        QSignalSpy ended(main.get(), &TFMain::programaTerminado);
-        control<QTimer>(*main, "TimerIniciarAplicacao")->setInterval(10);
-        main->show();
-        QCOMPARE(main->estadoLigacao(), QStringLiteral("OffLine"));
-        QVERIFY(control<QFrame>(*main, "PainelLigarServ")->isVisible());
-        main->VerificarLigacaoServidorBD();
-
-        verifyFailedState(*main);
-        QVERIFY(!main->isEnabled());
-        QTRY_COMPARE(ended.count(), 1);
-        QCOMPARE(questions(), QStringList{Question});
-        QTest::qWait(50);
-        QCOMPARE(questions().size(), 1);
+        QTest::newRow("sql server port closed") << odbc << QStringLiteral("Unable to connect");
+        if (TestBackends::postgresAvailable()) {
+            ConnectionParams wrong = TestBackends::freshPostgres(QStringLiteral("reason")).params;
+            wrong.login = QString::fromLatin1(PasswordRole);
+            wrong.password = QStringLiteral("kv7-errada");
+            QTest::newRow("postgres wrong password")
+                << wrong << QStringLiteral("password authentication failed");
+        }
     }
 
     // Yes tries again: here the database's folder appears meanwhile, and the retry connects.

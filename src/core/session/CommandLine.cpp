@@ -1,0 +1,78 @@
+#include "core/session/CommandLine.h"
+
+#include "core/session/SettingOption.h"
+#include "core/session/SettingsError.h"
+
+#include <QCommandLineParser>
+
+namespace
+{
+
+constexpr const char *Program = "rondas";
+
+} // namespace
+
+QString CommandLine::version()
+{
+    return QStringLiteral("%1 %2").arg(QLatin1String(Program), QStringLiteral(RONDAS_VERSION));
+}
+
+CommandLine::CommandLine(const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Rondas: gestão de rondas.\nSettings file: %1").arg(AppSettings::defaultIniPath()));
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                  QStringLiteral("Displays this help and ends."));
+    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
+                                     QStringLiteral("Displays the version and ends."));
+    parser.addOptions({help, version});
+    addSettingOptions(parser);
+
+    if (!parser.parse(arguments)) {
+        const QString what =
+            parser.unknownOptionNames().isEmpty()
+                ? parser.errorText()
+                : QStringLiteral("opção desconhecida --%1").arg(parser.unknownOptionNames().constFirst());
+        throw SettingsError(QStringLiteral("Linha de comandos inválida: %1. As opções permitidas são as que "
+                                           "%2 --help mostra.")
+                                .arg(what, QLatin1String(Program)));
+    }
+    if (parser.isSet(help)) {
+        m_request = Request::Help;
+        m_text = parser.helpText().replace(QStringLiteral("<executable_name>"), QLatin1String(Program));
+        return;
+    }
+    if (parser.isSet(version)) {
+        m_request = Request::Version;
+        m_text = CommandLine::version() + QLatin1Char('\n');
+        return;
+    }
+    if (!parser.positionalArguments().isEmpty())
+        throw SettingsError(
+            QStringLiteral("Linha de comandos inválida: argumento inesperado \"%1\". As opções "
+                           "permitidas são as que %2 --help mostra.")
+                .arg(parser.positionalArguments().constFirst(), QLatin1String(Program)));
+
+    m_settings = settingsFrom(parser);
+}
+
+void CommandLine::addSettingOptions(QCommandLineParser &parser)
+{
+    parser.addOption({QStringLiteral("config"), QStringLiteral("Settings file to read."),
+                      QStringLiteral("file"), AppSettings::defaultIniPath()});
+    for (const SettingOption &o : SettingOption::all())
+        parser.addOption({QLatin1String(o.name), QLatin1String(o.help), QStringLiteral("value")});
+}
+
+AppSettings CommandLine::settingsFrom(const QCommandLineParser &parser)
+{
+    QList<AppSettings::Value> overrides;
+    for (const SettingOption &o : SettingOption::all())
+        if (parser.isSet(QLatin1String(o.name)))
+            overrides << AppSettings::Value{
+                QLatin1String(o.key), parser.value(QLatin1String(o.name)),
+                QStringLiteral("--%1 na linha de comandos").arg(QLatin1String(o.name))};
+    const QString config = QStringLiteral("config");
+    return AppSettings::read(parser.value(config), parser.isSet(config), overrides);
+}

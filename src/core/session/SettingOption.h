@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+// One setting: its command-line option, its INI key, its help, and what values it allows.
+struct SettingOption {
+    enum class Kind { Text, NonEmptyText, Driver, Port, Seconds, ScopeKind, ScopeId };
+
+    const char *name; // command line: --name
+    const char *key;  // INI: section/key
+    const char *help;
+    Kind kind;
+
+    // The values allowed, as the refusal names them.
+    QString allowed() const;
+    // True when `value` is allowed; `number` receives it for the numeric kinds.
+    bool accepts(const QString &value, int *number = nullptr) const;
+
+    static const QList<SettingOption> &all();
+    static const SettingOption *byKey(const QString &key);
+};
