@@ -1,5 +1,6 @@
 #include "ui/main/MenuWindows.h"
 
+#include "ui/monitor/TFGestaoRondas.h"
 #include "ui/shell/TFParametrizarAplicacao.h"
 
 #include <map>
@@ -10,11 +11,12 @@ namespace
 using Factory = QWidget *(*)(WindowHost &);
 
 // The registration point of the menu's windows. Codes still to come:
-//   1 TFGestaoRondas ("Gestao das Rondas "), 4 TFParametrizRondas ("Parametrização rondas"),
+//   4 TFParametrizRondas ("Parametrização rondas"),
 //   5 TFParUtilizadores ("Parametrizar utilizadores"), 7 TFGestaoRelatorios ("Relatórios").
 const std::map<int, Factory> &factories()
 {
     static const std::map<int, Factory> table = {
+        {1, [](WindowHost &host) -> QWidget * { return new TFGestaoRondas(host); }},
         {MenuWindows::ParametrizacaoAplicacao,
          [](WindowHost &) -> QWidget * { return new TFParametrizarAplicacao; }},
     };

@@ -1,0 +1,33 @@
+#include "MonitorFixture.h"
+
+#include "ui/main/MdiTabSet.h"
+
+#include <QComboBox>
+
+MonitorFixture::MonitorFixture(const ConnectionParams &params) : db(params), data(db.connection)
+{
+    m_group = db.group(QStringLiteral("Grupo Norte"));
+    db.linkGroup(db.user(QStringLiteral("Ana"), QStringLiteral("abcd")), m_group, 1);
+}
+
+int MonitorFixture::installation(const QString &name)
+{
+    return db.installation(name, m_group);
+}
+
+bool MonitorFixture::start(const QString &spreadsheetProgram, const QString &mailComposer)
+{
+    AppSettings settings = db.settings(ScopeKind::Group, m_group);
+    settings.spreadsheetProgram = spreadsheetProgram;
+    settings.mailComposer = mailComposer;
+    main = startMain(settings);
+    return waitStarted(*main) && login(*main, QStringLiteral("Ana"), QStringLiteral("abcd"));
+}
+
+TFGestaoRondas *MonitorFixture::open(int installationIndex)
+{
+    control<QComboBox>(*main, "CBInstalacao")->setCurrentIndex(installationIndex);
+    main->BotaoMenuPressionado(1);
+    auto *tabs = control<MdiTabSet>(*main, "MDITab");
+    return qobject_cast<TFGestaoRondas *>(tabs->currentWindow());
+}
