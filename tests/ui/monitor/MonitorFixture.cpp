@@ -2,7 +2,9 @@
 
 #include "ui/main/MdiTabSet.h"
 
+#include <QBuffer>
 #include <QComboBox>
+#include <QImage>
 
 MonitorFixture::MonitorFixture(const ConnectionParams &params) : db(params), data(db.connection)
 {
@@ -30,4 +32,15 @@ TFGestaoRondas *MonitorFixture::open(int installationIndex)
     main->BotaoMenuPressionado(1);
     auto *tabs = control<MdiTabSet>(*main, "MDITab");
     return qobject_cast<TFGestaoRondas *>(tabs->currentWindow());
+}
+
+QByteArray MonitorFixture::jpeg()
+{
+    QImage image(64, 48, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPG");
+    return bytes;
 }

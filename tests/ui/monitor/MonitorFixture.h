@@ -24,6 +24,9 @@ public:
     // Selects the installation in the main window and opens a monitoring window for it (menu code 1).
     TFGestaoRondas *open(int installationIndex = 0);
 
+    // A small JPEG picture, as a control photo.
+    static QByteArray jpeg();
+
     ShellFixture db;
     MonitorData data;
     std::unique_ptr<TFMain> main;

@@ -21,17 +21,6 @@
 namespace
 {
 
-QByteArray jpeg()
-{
-    QImage image(64, 48, QImage::Format_RGB32);
-    image.fill(Qt::darkCyan);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "JPG");
-    return bytes;
-}
-
 QStringList column(const TFGestaoRondas &w, const char *grid, int col)
 {
     const QAbstractItemModel *m = control<QTableView>(w, grid)->model();
@@ -96,7 +85,8 @@ private slots:
         dia = d.round(inst, QStringLiteral("Dia"));
         d.route(inst, noite, {portao, patio});
         d.reading(inst, portao, noite, at(0, 0), 0, QStringLiteral("tudo bem"));
-        withPhoto = d.reading(inst, patio, noite, at(1, 0), leak, QStringLiteral("porta\naberta"), jpeg());
+        withPhoto = d.reading(inst, patio, noite, at(1, 0), leak, QStringLiteral("porta\naberta"),
+                              MonitorFixture::jpeg());
         d.reading(inst, portao, noite, at(2, 0), last, QStringLiteral("pequena"),
                   QByteArray("\xff\xd8\xff\xd9", 4));
         d.reading(inst, patio, dia, at(23, 59, 59, 500), 0, QStringLiteral("meia-noite"));
