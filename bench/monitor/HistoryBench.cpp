@@ -97,6 +97,8 @@ int runList(Connection &c, const QString &how, const QString &span)
     t.start();
     qint64 rows = 0;
     if (how == QLatin1String("window")) {
+        // The window is on screen before its list runs: the time counted is the list's, from its
+        // query to its first painted rows.
         ProblemTable problems;
         problems.load(c, Installation);
         Query q(&c);
@@ -120,6 +122,8 @@ int runList(Connection &c, const QString &how, const QString &span)
         view.resize(900, 600);
         model.attach(&view);
         view.show();
+        view.repaint();
+        t.restart();
         q.sql() = s.lines;
         for (auto it = s.params.begin(); it != s.params.end(); ++it)
             q.setParam(it.key(), it.value());
