@@ -294,12 +294,15 @@ int main(int argc, char **argv)
         const auto raw = median(base, QStringLiteral("raw-%1").arg(QLatin1String(span)), runs);
         const auto scroll = median(base, QStringLiteral("scroll-%1").arg(QLatin1String(span)), runs);
         const auto window = median(base, QStringLiteral("window-%1").arg(QLatin1String(span)), runs);
+        // Memory per row only means something for a long list.
+        const QString perRow = window[2] >= 10000 ? QStringLiteral("%1 bytes per row above an empty list")
+                                                        .arg((window[1] - emptyKb) * 1024 / window[2])
+                                                  : QStringLiteral("(too few rows for a per-row figure)");
         std::printf(
             "list %-4s %7lld rows | raw forward-only %6lld ms %7lld KB | raw scrollable %6lld ms %7lld KB | "
-            "window %6lld ms %7lld KB | time %.2fx raw | %lld bytes per row above an empty list\n",
+            "window %6lld ms %7lld KB | time %.2fx raw | %s\n",
             span, window[2], raw[0], raw[1], scroll[0], scroll[1], window[0], window[1],
-            raw[0] > 0 ? double(window[0]) / double(raw[0]) : 0.0,
-            window[2] > 0 ? (window[1] - emptyKb) * 1024 / window[2] : 0);
+            raw[0] > 0 ? double(window[0]) / double(raw[0]) : 0.0, qPrintable(perRow));
     }
     const auto rawValid = median(base, QStringLiteral("valid-raw"), runs);
     const auto valid = median(base, QStringLiteral("valid-window"), runs);

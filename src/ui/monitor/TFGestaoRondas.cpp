@@ -75,12 +75,12 @@ TFGestaoRondas::TFGestaoRondas(WindowHost &host, QWidget *parent)
 
     m_rondasModel = new QueryGridModel(MSQNomeRonda, this);
     m_rondasModel->setColumns(
-        {{QStringLiteral("IdRegRdNome"), QStringLiteral("Id."), Qt::AlignRight | Qt::AlignVCenter, {}, 40},
+        {{QStringLiteral("IdRegRdNome"), QStringLiteral("Id."), Qt::AlignRight | Qt::AlignVCenter, {}, 35},
          {QStringLiteral("NomeId"),
           QStringLiteral("nome da rota"),
           Qt::AlignLeft | Qt::AlignVCenter,
           {},
-          200},
+          160},
          {QStringLiteral("Tempo"), QStringLiteral("Tp (min)"), Qt::AlignRight | Qt::AlignVCenter}});
     m_rondasModel->attach(DBGridAreas);
     MSHIST->addCalculatedField(QStringLiteral("AuxProblema"));
@@ -89,7 +89,7 @@ TFGestaoRondas::TFGestaoRondas(WindowHost &host, QWidget *parent)
     m_histModel = new QueryGridModel(MSHIST, this);
     m_histModel->setColumns(
         {{QStringLiteral("DataPontoLido"), QStringLiteral("data / hora"), Qt::AlignLeft | Qt::AlignVCenter,
-          QStringLiteral("dd.MM.yyyy hh:mm:ss"), 130},
+          QStringLiteral("dd.MM.yyyy hh:mm:ss"), 150},
          {QStringLiteral("DescLocal"),
           QStringLiteral("ponto de ronda lido"),
           Qt::AlignLeft | Qt::AlignVCenter,

@@ -190,9 +190,10 @@ void TFGestaoRondas::CBGrafControloClick()
         highest = qMax(highest, day.count);
     }
     m_days->setCategories(labels);
-    // From zero, so that the lowest day keeps a visible bar; whole steps.
-    m_counts->setRange(0, double(qMax<qint64>(1, highest)));
-    m_counts->setTickInterval(qMax<qint64>(1, (highest + 9) / 10));
+    // From zero, so that the lowest day keeps a visible bar; whole steps, five or fewer of them.
+    const qint64 step = qMax<qint64>(1, (highest + 4) / 5);
+    m_counts->setTickInterval(double(step));
+    m_counts->setRange(0, double(qMax<qint64>(1, (highest + step - 1) / step) * step));
 }
 
 // Photo viewer -------------------------------------------------------------------------------------

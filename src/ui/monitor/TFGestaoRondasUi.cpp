@@ -113,6 +113,7 @@ void TFGestaoRondas::criarControlos()
     split->setStretchFactor(0, 2);
     split->setStretchFactor(1, 4);
     split->setStretchFactor(2, 3);
+    split->setSizes({280, 640, 480});
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(criarPainelCima());
@@ -292,6 +293,8 @@ QWidget *TFGestaoRondas::criarValidacao()
     SGRel->horizontalHeader()->setSectionResizeMode(4, QHeaderView::Stretch);
     SGRel->setColumnHidden(5, true);
     SGRel->setIconSize(QSize(16, 16));
+    SGRel->setWordWrap(false);
+    SGRel->verticalHeader()->setDefaultSectionSize(SGRel->fontMetrics().height() + 6);
     STHoraIniRonda = resultText(box, "STHoraIniRonda", QLatin1String(ValidationRow::NotReadTime));
     STHoraFimRonda = resultText(box, "STHoraFimRonda", QLatin1String(ValidationRow::NotReadTime));
     STTempoRonda = resultText(box, "STTempoRonda", QStringLiteral("--:--"));
@@ -369,7 +372,7 @@ QWidget *TFGestaoRondas::criarGrafico()
     series->attachAxis(m_counts);
     Grafico = named(new QChartView(chart, PainelGrafCtrl), "Grafico");
     Grafico->setRenderHint(QPainter::Antialiasing);
-    Grafico->setMinimumHeight(220);
+    Grafico->setMinimumHeight(280);
     auto *chartLayout = new QVBoxLayout(PainelGrafCtrl);
     chartLayout->setContentsMargins(0, 0, 0, 0);
     chartLayout->addWidget(Grafico);
