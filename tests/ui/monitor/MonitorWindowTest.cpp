@@ -131,6 +131,25 @@ private slots:
         w->close();
     }
 
+    // Two windows at once, each with its own installation, period and lists.
+    void severalWindows()
+    {
+        auto *installations = control<QComboBox>(*f->main, "CBInstalacao");
+        TFGestaoRondas *a = f->open(installations->findText(QStringLiteral("Armazém Sul")));
+        TFGestaoRondas *b = f->open(installations->findText(QStringLiteral("Vazia")));
+        QVERIFY(a && b && a != b);
+        QCOMPARE(control<QLabel>(*b, "LbInstalacao")->text(), QStringLiteral("Vazia"));
+        QCOMPARE(control<QComboBox>(*b, "CBTpProblemas")->count(), 3);
+        control<QPushButton>(*b, "BtOntem")->click();
+        QCOMPARE(control<QDateEdit>(*a, "EdDataFiltroInicial")->date(), today);
+        QCOMPARE(control<QDateEdit>(*b, "EdDataFiltroInicial")->date(), today.addDays(-1));
+        QCOMPARE(control<QLabel>(*a, "LbRegistos")->text(), QStringLiteral("Registos: 2"));
+        QCOMPARE(control<QLabel>(*b, "LbRegistos")->text(), QStringLiteral("Registos: 0"));
+        QCOMPARE(control<QLabel>(*a, "LbInstalacao")->text(), QStringLiteral("Armazém Sul"));
+        a->close();
+        b->close();
+    }
+
     void dayButtons_data()
     {
         QTest::addColumn<QDate>("start");
