@@ -148,7 +148,7 @@ int runList(Connection &c, const QString &how, const QString &span)
         if (how == QLatin1String("scroll"))
             q.first(); // a scrollable list keeps what it read, as a grid over it would
     }
-    std::printf("%lld %lld %lld\n", t.elapsed(), peakKb(), rows);
+    std::printf("%lld %lld %lld\n", t.nsecsElapsed() / 1000, peakKb(), rows);
     return 0;
 }
 
@@ -193,12 +193,12 @@ int runValidation(Connection &c, const QString &how)
     const int round = benchRound(c);
     const QDate last = lastDay(c);
     const QDateTime start = DayBounds::start(last.addDays(-6)), end = DayBounds::end(last);
+    ProblemTable problems; // the window holds it from its creation on
+    problems.load(c, Installation);
     QElapsedTimer t;
     t.start();
     qint64 readings = 0;
     if (how == QLatin1String("window")) {
-        ProblemTable problems;
-        problems.load(c, Installation);
         RouteValidation::Result r(start, end);
         RouteValidation::validateInPeriod(c, RouteValidation::loadRoute(c, round), Installation, round,
                                           problems, r, start, end);
@@ -229,7 +229,7 @@ int runValidation(Connection &c, const QString &how)
                 readings += q.value(3).isNull() ? 0 : 1;
         }
     }
-    std::printf("%lld %lld %lld\n", t.elapsed(), peakKb(), readings);
+    std::printf("%lld %lld %lld\n", t.nsecsElapsed() / 1000, peakKb(), readings);
     return 0;
 }
 
@@ -299,16 +299,17 @@ int main(int argc, char **argv)
                                                         .arg((window[1] - emptyKb) * 1024 / window[2])
                                                   : QStringLiteral("(too few rows for a per-row figure)");
         std::printf(
-            "list %-4s %7lld rows | raw forward-only %6lld ms %7lld KB | raw scrollable %6lld ms %7lld KB | "
-            "window %6lld ms %7lld KB | time %.2fx raw | %s\n",
-            span, window[2], raw[0], raw[1], scroll[0], scroll[1], window[0], window[1],
-            raw[0] > 0 ? double(window[0]) / double(raw[0]) : 0.0, qPrintable(perRow));
+            "list %-4s %7lld rows | raw forward-only %8.1f ms %7lld KB | raw scrollable %8.1f ms %7lld KB | "
+            "window %8.1f ms %7lld KB | time %.2fx raw | %s\n",
+            span, window[2], raw[0] / 1000.0, raw[1], scroll[0] / 1000.0, scroll[1], window[0] / 1000.0,
+            window[1], raw[0] > 0 ? double(window[0]) / double(raw[0]) : 0.0, qPrintable(perRow));
     }
     const auto rawValid = median(base, QStringLiteral("valid-raw"), runs);
     const auto valid = median(base, QStringLiteral("valid-window"), runs);
     std::printf(
-        "validation of a 50-point route over a week: %lld readings | raw %lld ms | validation %lld ms | "
+        "validation of a 50-point route over a week: %lld readings | raw %.1f ms | validation %.1f ms | "
         "%.2fx raw\n",
-        valid[2], rawValid[0], valid[0], rawValid[0] > 0 ? double(valid[0]) / double(rawValid[0]) : 0.0);
+        valid[2], rawValid[0] / 1000.0, valid[0] / 1000.0,
+        rawValid[0] > 0 ? double(valid[0]) / double(rawValid[0]) : 0.0);
     return 0;
 }

@@ -5,7 +5,9 @@
 #include "core/monitor/ProblemTable.h"
 #include "core/util/DateDiff.h"
 
+#include <QSqlError>
 #include <QSqlQuery>
+#include <optional>
 
 QString RouteValidation::Result::durationText() const
 {
@@ -94,14 +96,24 @@ void RouteValidation::validateInPeriod(Connection &connection, const QList<Route
             QStringLiteral(" Order By DataPontoLido ")}
             .join(QLatin1Char('\n'));
     const Dialect &dialect = connection.dialect();
+    // Prepared once for the route, run again for each point with its own key.
+    std::optional<QSqlQuery> prepared;
     for (const RoutePoint &point : route) {
         ++result.points;
-        QSqlQuery q = SqlRunner::run(connection, sql,
-                                     {{QStringLiteral("PAR_ID_INST"), idInstalacao},
-                                      {QStringLiteral("PAR_AP_RDNOME"), roundId},
-                                      {QStringLiteral("PAR_INI"), periodStart},
-                                      {QStringLiteral("PAR_FIM"), periodEnd},
-                                      {QStringLiteral("PAR_ID_RDPNT"), point.pointId}});
+        if (!prepared) {
+            prepared = SqlRunner::run(connection, sql,
+                                      {{QStringLiteral("PAR_ID_INST"), idInstalacao},
+                                       {QStringLiteral("PAR_AP_RDNOME"), roundId},
+                                       {QStringLiteral("PAR_INI"), periodStart},
+                                       {QStringLiteral("PAR_FIM"), periodEnd},
+                                       {QStringLiteral("PAR_ID_RDPNT"), point.pointId}});
+        } else {
+            connection.ensureOpen();
+            prepared->bindValue(QStringLiteral(":PAR_ID_RDPNT"), point.pointId);
+            if (!prepared->exec())
+                connection.fail(prepared->lastError());
+        }
+        QSqlQuery &q = *prepared;
         bool any = false;
         while (q.next()) {
             any = true;
