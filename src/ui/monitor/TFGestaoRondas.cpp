@@ -20,6 +20,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -81,8 +82,10 @@ TFGestaoRondas::TFGestaoRondas(WindowHost &host, QWidget *parent)
           Qt::AlignLeft | Qt::AlignVCenter,
           {},
           160},
-         {QStringLiteral("Tempo"), QStringLiteral("Tp (min)"), Qt::AlignRight | Qt::AlignVCenter}});
+         {QStringLiteral("Tempo"), QStringLiteral("Tp (min)"), Qt::AlignRight | Qt::AlignVCenter, {}, 60}});
     m_rondasModel->attach(DBGridAreas);
+    DBGridAreas->horizontalHeader()->setSectionResizeMode(
+        1, QHeaderView::Stretch); // the name takes the room left
     MSHIST->addCalculatedField(QStringLiteral("AuxProblema"));
     MSHIST->addCalculatedField(QStringLiteral("AuxEmailProc"));
     MSHIST->setCalcFields([this](Query &row) { MSHISTCalcFields(row); });
@@ -94,7 +97,7 @@ TFGestaoRondas::TFGestaoRondas(WindowHost &host, QWidget *parent)
           QStringLiteral("ponto de ronda lido"),
           Qt::AlignLeft | Qt::AlignVCenter,
           {},
-          200},
+          170},
          {QStringLiteral("AuxProblema"),
           QStringLiteral("problema"),
           Qt::AlignLeft | Qt::AlignVCenter,
@@ -107,6 +110,8 @@ TFGestaoRondas::TFGestaoRondas(WindowHost &host, QWidget *parent)
           60},
          {QStringLiteral("AuxEmailProc"), QStringLiteral("email"), Qt::AlignCenter, {}, 50}});
     m_histModel->attach(DBGridHist);
+    DBGridHist->horizontalHeader()->setSectionResizeMode(
+        2, QHeaderView::Stretch); // the problem takes the room left
 
     const QDate today = Clock::today();
     setDays(today, today);
