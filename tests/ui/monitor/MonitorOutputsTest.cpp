@@ -31,6 +31,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <unistd.h>
 
 namespace
 {
@@ -343,8 +344,8 @@ private slots:
             control<QLineEdit>(*w, "EdObs")->setText(remark);
         control<QPushButton>(*w, "BtEnvEmail")->click();
         QStringList args = recorded(program);
-        const QString photo =
-            f->main->context().DirTemporario + QStringLiteral("rondas-0/FotoRondasEmail.jpg");
+        const QString photo = f->main->context().DirTemporario +
+                              QStringLiteral("rondas-%1/FotoRondasEmail.jpg").arg(::getuid());
         args.replaceInStrings(QDir::cleanPath(photo), QStringLiteral("PHOTO"));
         QCOMPARE(args, expected);
         if (expected.join(QString()).contains(QLatin1String("PHOTO")))
