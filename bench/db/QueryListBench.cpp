@@ -2,7 +2,7 @@
 // through QSqlQuery. Each variant runs in a child process so that its peak memory is its own.
 //
 //   rondas-bench-query-list [--db file] [--rows 100000] [--photo-kb 50]
-#include "../common/PeakMemory.h"
+#include "../common/ChildRun.h"
 #include "core/db/Connection.h"
 #include "core/db/Query.h"
 #include "core/db/SchemaBuilder.h"
@@ -28,6 +28,8 @@ const char *historySql =
     "Select * from RondasHistorial, RondasPonto Where (RondasHistorial.ApIdInstalacao = :PAR_ID_INST) "
     "AND (DataPontoLido >= :PAR_INI AND DataPontoLido <= :PAR_FIM) AND RondasPonto.IdReRdPnt = IdRondaPonto "
     "Order By DataPontoLido asc";
+
+using ChildRun::peakKb;
 
 void createDatabase(const QString &path, int rows, int photoKb)
 {
@@ -125,15 +127,7 @@ int runQuery(const QString &path, int argc, char **argv)
 
 QList<QByteArray> child(const QString &mode, const QString &db)
 {
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    if (!env.contains(QStringLiteral("QT_QPA_PLATFORM")))
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    p.setProcessEnvironment(env);
-    p.start(QCoreApplication::applicationFilePath(),
-            {QStringLiteral("--mode"), mode, QStringLiteral("--db"), db});
-    p.waitForFinished(-1);
-    return p.readAllStandardOutput().trimmed().split(' ');
+    return ChildRun::words({QStringLiteral("--mode"), mode, QStringLiteral("--db"), db});
 }
 
 } // namespace

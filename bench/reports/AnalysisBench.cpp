@@ -6,7 +6,7 @@
 //   rondas-bench-analysis --database demo.sqlite [--repeat 9] [--last-day yyyy-mm-dd]
 //   rondas-bench-analysis --driver QPSQL --server 127.0.0.1 --port 5432 --login postgres --database rondas
 #include "../../tools/common/ConnectionOptions.h"
-#include "../common/PeakMemory.h"
+#include "../common/ChildRun.h"
 #include "core/db/Connection.h"
 #include "core/db/Query.h"
 #include "core/db/SqlRunner.h"
@@ -152,7 +152,7 @@ int main(int argc, char **argv)
              book.saveAs(tmp.filePath(QStringLiteral("workbook-alone.xls")));
          }});
     const double raw = ms[0], analysis = ms[1], old = ms[2], alone = ms[3];
-    const qint64 peak = peakKb();
+    const qint64 peak = ChildRun::peakKb();
 
     std::printf("bare aggregate queries, raw:          %9.1f ms  (%lld rows)\n", raw, rawRows);
     std::printf("whole analysis to a saved workbook:   %9.1f ms  (%.2fx the bare queries)\n", analysis,

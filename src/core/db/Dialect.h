@@ -2,6 +2,7 @@
 
 #include "core/db/SchemaColumn.h"
 
+#include <QDateTime>
 #include <QSqlError>
 #include <QString>
 #include <QVariant>
@@ -47,6 +48,7 @@ public:
     virtual QVariant fromDatabase(const QVariant &value, ColumnType type) const;
 
 protected:
+    static QDateTime wallClockFields(QStringView text);
     static QString placeholders(const QStringList &columns);
     static QString limitInsteadOfTop(const QString &sql);
 };

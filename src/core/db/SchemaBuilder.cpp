@@ -4,12 +4,27 @@
 #include "core/db/Schema.h"
 #include "core/db/Statement.h"
 
+#include <algorithm>
+
+// The tables this program creates keep their binary columns (photos) last: a row store such as
+// SQLite's then reads a list's columns without stepping over a photo. Every statement names its
+// columns, so the order changes nothing else. The central SQL Server database keeps the layout
+// it has in the field.
+QList<SchemaColumn> SchemaBuilder::laidOut(const SchemaTable &table, const Dialect &dialect)
+{
+    QList<SchemaColumn> columns = table.columns;
+    if (dialect.driver() != QLatin1String("QODBC"))
+        std::stable_partition(columns.begin(), columns.end(),
+                              [](const SchemaColumn &c) { return c.type != ColumnType::Binary; });
+    return columns;
+}
+
 QStringList SchemaBuilder::statements(const Dialect &dialect)
 {
     QStringList out;
     for (const SchemaTable &t : Schema::tables()) {
         QStringList columns;
-        for (const SchemaColumn &c : t.columns)
+        for (const SchemaColumn &c : laidOut(t, dialect))
             columns << QStringLiteral("    %1 %2").arg(c.name, dialect.columnDefinition(c));
         out << QStringLiteral("CREATE TABLE %1 (\n%2\n)").arg(t.name, columns.join(QStringLiteral(",\n")));
         for (const SchemaIndex &ix : t.indexes)

@@ -2,12 +2,16 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QTime>
 
-// A day runs from its first millisecond to its last, both included, so that a period made of
-// whole days holds every reading of its days and nothing of the next.
+// The one place that makes the ends of a day. A day runs from 00:00:00.000 to its last
+// millisecond, 23:59:59.999, so that every reading of a day, however late in its last second,
+// is counted on that day and on no other.
 class DayBounds
 {
 public:
-    static QDateTime start(const QDate &day) { return QDateTime(day, QTime(0, 0)); }
-    static QDateTime end(const QDate &day) { return QDateTime(day, QTime(23, 59, 59, 999)); }
+    static QTime startTime() { return QTime(0, 0); }
+    static QTime endTime() { return QTime(23, 59, 59, 999); }
+    static QDateTime start(const QDate &day) { return QDateTime(day, startTime()); }
+    static QDateTime end(const QDate &day) { return QDateTime(day, endTime()); }
 };

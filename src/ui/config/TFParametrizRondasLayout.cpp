@@ -3,7 +3,7 @@
 #include "ui/common/GridColumn.h"
 #include "ui/common/QueryGridModel.h"
 #include "ui/config/NavigationButtons.h"
-#include "ui/config/SearchEdit.h"
+#include "ui/common/SearchEdit.h"
 #include "ui/config/TFParametrizRondas.h"
 #include "ui/shell/ErrorDisplay.h"
 

@@ -6,7 +6,7 @@
 #include "core/config/RoundTime.h"
 #include "core/config/SearchPattern.h"
 #include "core/db/Query.h"
-#include "ui/config/SearchEdit.h"
+#include "ui/common/SearchEdit.h"
 #include "ui/config/TFParametrizNomeRd.h"
 #include "ui/config/TFParametrizRondas.h"
 #include "ui/config/WaitScope.h"

@@ -4,7 +4,7 @@
 #include "core/config/SearchPattern.h"
 #include "core/db/Query.h"
 #include "ui/config/PositionSpinBox.h"
-#include "ui/config/SearchEdit.h"
+#include "ui/common/SearchEdit.h"
 #include "ui/config/TFParametrizRondas.h"
 #include "ui/config/TFPosPnt.h"
 #include "ui/config/WaitScope.h"

@@ -1,6 +1,7 @@
 #include "ui/main/MenuWindows.h"
 
 #include "ui/config/TFParametrizRondas.h"
+#include "ui/monitor/TFGestaoRondas.h"
 #include "ui/reports/TFGestaoRelatorios.h"
 #include "ui/shell/TFParametrizarAplicacao.h"
 #include "ui/users/TFParUtilizadores.h"
@@ -12,11 +13,11 @@ namespace
 
 using Factory = QWidget *(*)(WindowHost &);
 
-// The registration point of the menu's windows. Codes still to come:
-//   1 TFGestaoRondas ("Gestao das Rondas ").
+// The registration point of the menu's windows, one factory per code.
 const std::map<int, Factory> &factories()
 {
     static const std::map<int, Factory> table = {
+        {MenuWindows::GestaoRondas, [](WindowHost &host) -> QWidget * { return new TFGestaoRondas(host); }},
         {MenuWindows::ParametrizRondas,
          [](WindowHost &host) -> QWidget * { return new TFParametrizRondas(host); }},
         {MenuWindows::ParUtilizadores,

@@ -10,6 +10,7 @@ class MenuWindows
 {
 public:
     static constexpr int ParametrizacaoAplicacao = 6;
+    static constexpr int GestaoRondas = 1;
     static constexpr int ParametrizRondas = 4;
     static constexpr int ParUtilizadores = 5;
     static constexpr int GestaoRelatorios = 7;

@@ -6,9 +6,9 @@
 #include "core/reports/WeeklyAnalysis.h"
 #include "core/session/Session.h"
 #include "core/util/Clock.h"
+#include "ui/common/SaveFileDialog.h"
 #include "ui/main/WindowHost.h"
 #include "ui/shell/ErrorDisplay.h"
-#include "ui/shell/SaveFileDialog.h"
 #include "ui/shell/TFJanelaCancelarProcesso.h"
 
 #include <QApplication>
@@ -26,14 +26,12 @@ TFGestaoRelatorios::TFGestaoRelatorios(WindowHost &host, QWidget *parent)
       LbInstalacao(new QLabel(QStringLiteral("Instalação"), this)), BtFechar(new QPushButton(this)),
       BtPainelCancelar(new QPushButton(QStringLiteral("Cancelar/fechar"), this)),
       BtAnaliseSemanalEst(new QPushButton(QStringLiteral("Análise/estados"), this)),
-      MSEst(new Query(host.MSLigacaoBD(), this)),
-      SaveDialog(new SaveFileDialog(QStringLiteral("xls"), QStringLiteral("xls|*.xls"), this)), m_host(host)
+      MSEst(new Query(host.MSLigacaoBD(), this)), m_host(host)
 {
     setObjectName(QStringLiteral("TFGestaoRelatorios"));
     setWindowTitle(QStringLiteral("Relatórios"));
     setAttribute(Qt::WA_DeleteOnClose);
     MSEst->setObjectName(QStringLiteral("MSEst"));
-    SaveDialog->setObjectName(QStringLiteral("SaveDialog"));
     PainelCima = criarPainelCima();
     ScrollBox1 = criarScrollBox();
     auto *layout = new QVBoxLayout(this);
@@ -107,9 +105,10 @@ void TFGestaoRelatorios::BtAnaliseSemanalEstClick()
     if (cTotalEstados < 1)
         return;
     const QString dir = m_host.session().context().DirAplicacao;
-    if (!SaveDialog->Execute(this, WeeklyAnalysis::proposedFileName(dir, Clock::now())))
+    const QString fileName = SaveFileDialog::ask(this, WeeklyAnalysis::proposedFileName(dir, Clock::now()),
+                                                 QStringLiteral("xls"), QStringLiteral("xls|*.xls"));
+    if (fileName.isEmpty())
         return;
-    const QString fileName = SaveDialog->FileName();
 
     WeeklyAnalysis analysis(*m_host.MSLigacaoBD(),
                             {cIdInstalacaoSel, LbInstalacao->text(), cArrayAvisos, Clock::today(),

@@ -9,7 +9,6 @@ class Query;
 class QLabel;
 class QPushButton;
 class QScrollArea;
-class SaveFileDialog;
 class WindowHost;
 
 // The reports window of the installation selected when it was opened: its active warning states,
@@ -36,7 +35,6 @@ public:
     QScrollArea *ScrollBox1;
     QPushButton *BtAnaliseSemanalEst;
     Query *MSEst;
-    SaveFileDialog *SaveDialog;
 
     void BtAnaliseSemanalEstClick();
 

@@ -6,7 +6,6 @@ namespace
 struct SeamState {
     bool answering = false;
     QList<DialogSeam::Answer> queued;
-    QStringList fileNames;
     QList<DialogSeam::Shown> shown;
 };
 
@@ -33,15 +32,9 @@ void DialogSeam::queueAnswer(Answer answer)
     state().queued << answer;
 }
 
-void DialogSeam::queueFileName(const QString &fileName)
-{
-    state().fileNames << fileName;
-}
-
 void DialogSeam::clear()
 {
     state().queued.clear();
-    state().fileNames.clear();
     state().shown.clear();
 }
 
@@ -59,14 +52,6 @@ bool DialogSeam::answerMessage(const QString &dialog, const QString &text)
         return false;
     state().shown << Shown{dialog, text};
     return true;
-}
-
-std::optional<QString> DialogSeam::answerFileName(const QString &dialog, const QString &proposed)
-{
-    if (!state().answering)
-        return std::nullopt;
-    state().shown << Shown{dialog, proposed};
-    return state().fileNames.isEmpty() ? QString() : state().fileNames.takeFirst();
 }
 
 const QList<DialogSeam::Shown> &DialogSeam::shown()

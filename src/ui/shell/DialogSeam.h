@@ -21,14 +21,11 @@ public:
     static void setAnswering(bool on);
     static bool answering();
     static void queueAnswer(Answer answer);
-    static void queueFileName(const QString &fileName);
     static void clear();
 
     // Called by the dialogs: nullopt when answering is off (the dialog waits for the user).
     static std::optional<Answer> answerQuestion(const QString &dialog, const QString &text);
     static bool answerMessage(const QString &dialog, const QString &text);
-    // The chosen file name, empty when dismissed; the proposed name is recorded as the text.
-    static std::optional<QString> answerFileName(const QString &dialog, const QString &proposed);
 
     static const QList<Shown> &shown();
     static QStringList texts(const QString &dialog);

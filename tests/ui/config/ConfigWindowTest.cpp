@@ -4,7 +4,7 @@
 #include "TestBackends.h"
 #include "ui/config/FlagRadioGroup.h"
 #include "ui/config/PositionSpinBox.h"
-#include "ui/config/SearchEdit.h"
+#include "ui/common/SearchEdit.h"
 #include "ui/config/TFParametrizNomeRd.h"
 #include "ui/config/TFParametrizRdAvisos.h"
 #include "ui/config/TFParametrizRdPnt.h"

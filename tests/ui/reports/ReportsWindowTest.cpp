@@ -6,6 +6,7 @@
 #include "ReaderCheck.h"
 #include "TestBackends.h"
 #include "core/util/Clock.h"
+#include "ui/common/SaveFileDialog.h"
 #include "ui/main/MdiTabSet.h"
 #include "ui/main/TFMain.h"
 #include "ui/reports/TFGestaoRelatorios.h"
@@ -75,6 +76,7 @@ private slots:
     void init()
     {
         DialogSeam::clear();
+        SaveFileDialog::clear();
         Clock::setNow(QDateTime(AnalysisMonth::lastDay(), QTime(10, 20, 30)));
     }
     void cleanupTestCase()
@@ -109,11 +111,11 @@ private slots:
         TFGestaoRelatorios *window = openWindow();
         QVERIFY(window);
         const QString out = tmp.filePath(QStringLiteral("janela.xls"));
-        DialogSeam::queueFileName(out);
+        SaveFileDialog::queueAnswer(out);
         control<QPushButton>(*window, "BtAnaliseSemanalEst")->click();
         const QString proposed =
             main->context().DirAplicacao + QStringLiteral("GraAnaSemanal_13122026102030.xls");
-        QCOMPARE(DialogSeam::texts(QStringLiteral("SaveDialog")), QStringList{proposed});
+        QCOMPARE(SaveFileDialog::proposed(), QStringList{proposed});
         QVERIFY(!QFile::exists(proposed));
         QVERIFY(DialogSeam::texts(QStringLiteral("ErrorDisplay")).isEmpty());
         QString problems = ReaderCheck::run(out, AnalysisMonth::expected(AnalysisMonth::lastDay()));
@@ -161,7 +163,7 @@ private slots:
         TFGestaoRelatorios *window = openWindow();
         QVERIFY(window);
         const QString out = tmp.filePath(QStringLiteral("cancelado.xls"));
-        DialogSeam::queueFileName(out);
+        SaveFileDialog::queueAnswer(out);
         bool done = false;
         QStringList seen;
         std::function<void()> watch = [&] {
@@ -197,8 +199,7 @@ private slots:
         TFGestaoRelatorios *window = openWindow();
         QVERIFY(window);
         control<QPushButton>(*window, "BtAnaliseSemanalEst")->click();
-        QCOMPARE(DialogSeam::shown().size(), 1);
-        QCOMPARE(DialogSeam::shown().first().dialog, QStringLiteral("SaveDialog"));
+        QCOMPARE(SaveFileDialog::proposed().size(), 1);
         QVERIFY(!window->findChild<TFJanelaCancelarProcesso *>());
         window->close();
 
@@ -206,9 +207,11 @@ private slots:
         QVERIFY(window);
         QCOMPARE(window->cTotalEstados, 0);
         DialogSeam::clear();
-        DialogSeam::queueFileName(tmp.filePath(QStringLiteral("sem-estados.xls")));
+        SaveFileDialog::clear();
+        SaveFileDialog::queueAnswer(tmp.filePath(QStringLiteral("sem-estados.xls")));
         control<QPushButton>(*window, "BtAnaliseSemanalEst")->click();
         QVERIFY(DialogSeam::shown().isEmpty());
+        QVERIFY(SaveFileDialog::proposed().isEmpty());
         QVERIFY(!QFile::exists(tmp.filePath(QStringLiteral("sem-estados.xls"))));
         window->close();
     }

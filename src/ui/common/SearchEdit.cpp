@@ -1,4 +1,4 @@
-#include "ui/config/SearchEdit.h"
+#include "ui/common/SearchEdit.h"
 
 #include <QAction>
 #include <QCompleter>
@@ -25,7 +25,7 @@ SearchEdit::SearchEdit(const QString &name, int maxLength, QWidget *parent)
 
 void SearchEdit::remember()
 {
-    const QString typed = text();
+    const QString typed = text().trimmed();
     QStringList texts = m_history->stringList();
     if (typed.isEmpty() || texts.contains(typed))
         return;

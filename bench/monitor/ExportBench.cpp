@@ -1,0 +1,171 @@
+// The readings export end to end (the readings list's query, the template filled, the workbook
+// saved), beside the same rows read raw, written as CSV and turned into .xls by gnumeric's
+// ssconvert, in the same run. Each variant runs in a child process.
+//
+//   rondas-bench-export [N ...]      (default 10000 30000 65000 readings)
+#include "../common/ChildRun.h"
+#include "core/db/BatchInsert.h"
+#include "core/db/Connection.h"
+#include "core/db/Query.h"
+#include "core/db/SchemaBuilder.h"
+#include "core/util/DayBounds.h"
+#include "core/monitor/HistorySql.h"
+#include "core/monitor/ProblemTable.h"
+#include "core/monitor/ReadingsWorkbook.h"
+#include "core/monitor/WorkbookFile.h"
+#include "xls/Workbook.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <cstdio>
+
+namespace
+{
+
+const QDate Day(2026, 3, 10);
+
+void createDatabase(const QString &path, int rows)
+{
+    Connection c;
+    c.setParams(ConnectionParams::sqliteFile(path));
+    c.open();
+    SchemaBuilder::create(c);
+    c.database().transaction();
+    BatchInsert(c, QStringLiteral("RondasEstado"),
+                {QStringLiteral("ApIdInstalacao"), QStringLiteral("Activo"), QStringLiteral("Avisos")})
+        .add({1, 1, QStringLiteral("Porta aberta")});
+    BatchInsert points(
+        c, QStringLiteral("RondasPonto"),
+        {QStringLiteral("ApIdInstalacao"), QStringLiteral("Activo"), QStringLiteral("DescLocal")});
+    for (int p = 0; p < 40; ++p)
+        points.add({1, 1, QStringLiteral("Ponto de ronda %1").arg(p)});
+    BatchInsert readings(c, QStringLiteral("RondasHistorial"),
+                         {QStringLiteral("ApIdInstalacao"), QStringLiteral("IdRondaPonto"),
+                          QStringLiteral("ApRondaNome"), QStringLiteral("DataPontoLido"),
+                          QStringLiteral("CodigoErro"), QStringLiteral("Obs"), QStringLiteral("Email")});
+    const QDateTime start = DayBounds::start(Day);
+    for (int i = 0; i < rows; ++i)
+        readings.add(
+            {1, 1 + i % 40, 1, start.addMSecs(qint64(i) * 86399999 / rows), i % 7 ? 0 : 1, QString(), 0});
+    c.database().commit();
+}
+
+HistoryFilter dayList()
+{
+    HistoryFilter f;
+    f.idInstalacao = 1;
+    f.start = DayBounds::start(Day);
+    f.end = DayBounds::end(Day);
+    f.problem = HistoryFilter::Problem::Any;
+    return f;
+}
+
+int runExport(const QString &db, const QString &templ, const QString &out)
+{
+    QElapsedTimer t;
+    t.start();
+    Connection c;
+    c.setParams(ConnectionParams::sqliteFile(db));
+    c.open();
+    ProblemTable problems;
+    problems.load(c, 1);
+    Query q(&c);
+    q.addCalculatedField(QStringLiteral("AuxProblema"));
+    q.setCalcFields([&problems](Query &row) {
+        row.setValue(QStringLiteral("AuxProblema"),
+                     problems.TextoAviso(row.value(QStringLiteral("CodigoErro")).toInt(), true));
+    });
+    const HistorySql::Statement s = HistorySql::build(dayList());
+    q.sql() = s.lines;
+    for (auto it = s.params.begin(); it != s.params.end(); ++it)
+        q.setParam(it.key(), it.value());
+    q.open();
+    QList<ReadingRow> rows;
+    for (int r = 0; r < q.recordCount(); ++r)
+        rows << ReadingRow{q.valueAt(r, QStringLiteral("DataPontoLido")).toDateTime(),
+                           q.valueAt(r, QStringLiteral("DescLocal")).toString(),
+                           q.valueAt(r, QStringLiteral("AuxProblema")).toString()};
+    xls::Workbook book;
+    book.open(templ);
+    ReadingsWorkbook::fill(book, QStringLiteral("Instalação de ensaio"), Day, rows);
+    WorkbookFile::saveReplacing(book, out);
+    std::printf("%lld %lld %lld\n", t.elapsed(), ChildRun::peakKb(), qint64(rows.size()));
+    return 0;
+}
+
+// The same rows read raw, as CSV, then ssconvert.
+int runSsconvert(const QString &db, const QString &csv, const QString &out)
+{
+    QElapsedTimer t;
+    t.start();
+    Connection c;
+    c.setParams(ConnectionParams::sqliteFile(db));
+    c.open();
+    QSqlQuery q(c.database());
+    q.setForwardOnly(true);
+    q.prepare(
+        QStringLiteral("Select DataPontoLido, DescLocal, CodigoErro from RondasHistorial, RondasPonto Where "
+                       "RondasPonto.IdReRdPnt = IdRondaPonto Order By DataPontoLido"));
+    q.exec();
+    QFile file(csv);
+    file.open(QIODevice::WriteOnly);
+    qint64 rows = 0;
+    while (q.next()) {
+        file.write(QStringLiteral("\"%1\",\"%2\",\"%3\"\n")
+                       .arg(q.value(0).toString(), q.value(1).toString(),
+                            q.value(2).toInt() ? QStringLiteral("Porta aberta") : QStringLiteral("OK"))
+                       .toUtf8());
+        ++rows;
+    }
+    file.close();
+    QProcess convert;
+    convert.start(QStringLiteral("ssconvert"), {csv, out});
+    convert.waitForFinished(-1);
+    std::printf("%lld %lld %lld\n", t.elapsed(), ChildRun::peakKb(), rows);
+    return convert.exitCode();
+}
+
+QList<qint64> measure(const QStringList &args)
+{
+    QList<qint64> out;
+    for (const QByteArray &w : ChildRun::words(args))
+        out << w.toLongLong();
+    return out.size() == 3 ? out : QList<qint64>{-1, -1, -1};
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.value(1) == QLatin1String("--export"))
+        return runExport(args.value(2), args.value(3), args.value(4));
+    if (args.value(1) == QLatin1String("--ssconvert"))
+        return runSsconvert(args.value(2), args.value(3), args.value(4));
+    QList<int> sizes;
+    for (int i = 1; i < args.size(); ++i)
+        sizes << args[i].toInt();
+    if (sizes.isEmpty())
+        sizes = {10000, 30000, 65000};
+    QTemporaryDir tmp;
+    const QString templ = QStringLiteral(RONDAS_TEMPLATE_DIR "/RondasPnts.xls");
+    std::printf("%8s | %28s | %28s | %s\n", "readings", "export ms (peak KB)", "CSV + ssconvert ms (peak KB)",
+                "export / ssconvert");
+    for (int n : sizes) {
+        const QString db = tmp.filePath(QStringLiteral("r%1.sqlite").arg(n));
+        createDatabase(db, n);
+        const auto ours =
+            measure({QStringLiteral("--export"), db, templ, tmp.filePath(QStringLiteral("ours.xls"))});
+        const auto theirs =
+            measure({QStringLiteral("--ssconvert"), db, tmp.filePath(QStringLiteral("in.csv")),
+                     tmp.filePath(QStringLiteral("theirs.xls"))});
+        std::printf("%8lld | %14lld (%10lld) | %14lld (%10lld) | %.2f\n", ours[2], ours[0], ours[1],
+                    theirs[0], theirs[1], theirs[0] > 0 ? double(ours[0]) / double(theirs[0]) : 0.0);
+        std::fflush(stdout);
+    }
+    return 0;
+}

@@ -1,0 +1,127 @@
+#include "core/monitor/RouteValidation.h"
+
+#include "core/db/Connection.h"
+#include "core/db/SqlRunner.h"
+#include "core/monitor/ProblemTable.h"
+#include "core/util/DateDiff.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+#include <optional>
+
+QString RouteValidation::Result::durationText() const
+{
+    if (readings < 2 || earliest > latest)
+        return QStringLiteral("--:--");
+    const qint32 minutes = DateDiff(2, earliest, latest);
+    return QStringLiteral("%1h : %2m")
+        .arg(minutes / 60, 2, 10, QLatin1Char('0'))
+        .arg(minutes % 60, 2, 10, QLatin1Char('0'));
+}
+
+QString RouteValidation::Result::countText() const
+{
+    return QStringLiteral("Total de pontos válidos:") + QString::number(readings);
+}
+
+QList<RouteValidation::RoutePoint> RouteValidation::loadRoute(Connection &connection, int roundId)
+{
+    const QString sql =
+        QStringList{QStringLiteral("Select ApPntRonda, DescLocal from RondaPntValid, RondasPonto Where "),
+                    QStringLiteral(
+                        "ApNomeId = :PAR_ID_NOME_ID AND RondasPonto.IdReRdPnt = RondaPntValid.ApPntRonda "),
+                    QStringLiteral("Order By RondaPntValid.IdRegRdPVal")}
+            .join(QLatin1Char('\n'));
+    QSqlQuery q = SqlRunner::run(connection, sql, {{QStringLiteral("PAR_ID_NOME_ID"), roundId}});
+    QList<RoutePoint> route;
+    while (q.next())
+        route << RoutePoint{q.value(0).toInt(), q.value(1).toString()};
+    return route;
+}
+
+ValidationRow RouteValidation::notRead(const QString &desc)
+{
+    return ValidationRow{ValidationRow::NotRead, QLatin1String(ValidationRow::NotReadTime), desc, QString()};
+}
+
+ValidationRow RouteValidation::found(const QString &desc, const QDateTime &when, int code,
+                                     const ProblemTable &problems)
+{
+    ValidationRow row;
+    row.desc = desc;
+    row.timeText = when.toString(QLatin1String(ValidationRow::TimeFormat));
+    row.status = code == 0 ? ValidationRow::Read : ValidationRow::ReadWithProblem;
+    if (code != 0)
+        row.problem = problems.TextoAviso(code, true);
+    return row;
+}
+
+void RouteValidation::validateAgainstList(const QList<RoutePoint> &route, int roundId,
+                                          const QList<ListedReading> &listed, const ProblemTable &problems,
+                                          Result &result)
+{
+    for (const RoutePoint &point : route) {
+        ++result.points;
+        int hit = -1;
+        for (int i = 0; i < listed.size() && hit < 0; ++i)
+            if (listed[i].pointId == point.pointId && listed[i].roundId == roundId)
+                hit = i;
+        if (hit < 0) {
+            result.rows << notRead(point.desc);
+            continue;
+        }
+        const ListedReading &r = listed[hit];
+        ++result.readings;
+        result.lastFoundListRow = hit;
+        result.rows << found(point.desc, r.when, r.code, problems);
+        if (r.when <= result.earliest)
+            result.earliest = r.when;
+        if (r.when >= result.latest)
+            result.latest = r.when;
+    }
+}
+
+void RouteValidation::validateInPeriod(Connection &connection, const QList<RoutePoint> &route,
+                                       int idInstalacao, int roundId, const ProblemTable &problems,
+                                       Result &result, const QDateTime &periodStart,
+                                       const QDateTime &periodEnd)
+{
+    const QString sql =
+        QStringList{
+            QStringLiteral("Select ApIdInstalacao, IdRondaPonto, ApRondaNome, DataPontoLido, CodigoErro "),
+            QStringLiteral("from RondasHistorial Where (ApIdInstalacao = :PAR_ID_INST) "),
+            QStringLiteral("AND ApRondaNome = :PAR_AP_RDNOME "),
+            QStringLiteral("AND (DataPontoLido >= :PAR_INI AND DataPontoLido <= :PAR_FIM) "),
+            QStringLiteral("AND IdRondaPonto = :PAR_ID_RDPNT "),
+            QStringLiteral(" Order By DataPontoLido ")}
+            .join(QLatin1Char('\n'));
+    const Dialect &dialect = connection.dialect();
+    // Prepared once for the route, run again for each point with its own key.
+    std::optional<QSqlQuery> prepared;
+    for (const RoutePoint &point : route) {
+        ++result.points;
+        if (!prepared) {
+            prepared = SqlRunner::run(connection, sql,
+                                      {{QStringLiteral("PAR_ID_INST"), idInstalacao},
+                                       {QStringLiteral("PAR_AP_RDNOME"), roundId},
+                                       {QStringLiteral("PAR_INI"), periodStart},
+                                       {QStringLiteral("PAR_FIM"), periodEnd},
+                                       {QStringLiteral("PAR_ID_RDPNT"), point.pointId}});
+        } else {
+            connection.ensureOpen();
+            prepared->bindValue(QStringLiteral(":PAR_ID_RDPNT"), point.pointId);
+            if (!prepared->exec())
+                connection.fail(prepared->lastError());
+        }
+        QSqlQuery &q = *prepared;
+        bool any = false;
+        while (q.next()) {
+            any = true;
+            ++result.readings;
+            const QDateTime when = dialect.fromDatabase(q.value(3), ColumnType::DateTime).toDateTime();
+            result.rows << found(point.desc, when, q.value(4).toInt(), problems);
+        }
+        if (!any)
+            result.rows << notRead(point.desc);
+    }
+}

@@ -1,0 +1,206 @@
+// The monitoring window's outputs: the two workbook exports, the problem e-mail, the control chart
+// and the photo viewer.
+#include "core/db/Query.h"
+#include "core/monitor/MailComposer.h"
+#include "core/monitor/PrivateFolder.h"
+#include "core/monitor/ReadingsWorkbook.h"
+#include "core/monitor/ValidationWorkbook.h"
+#include "core/monitor/WeekCounts.h"
+#include "core/monitor/WorkbookFile.h"
+#include "core/session/AppSettings.h"
+#include "core/session/Session.h"
+#include "core/util/AppError.h"
+#include "core/util/Clock.h"
+#include "ui/common/SaveFileDialog.h"
+#include "ui/main/WindowHost.h"
+#include "ui/monitor/PhotoLabel.h"
+#include "ui/monitor/TFGestaoRondas.h"
+#include "ui/monitor/TFVisualizarImg.h"
+#include "ui/shell/ErrorDisplay.h"
+#include "ui/shell/MessageDialog.h"
+#include "ui/shell/PlainMessageBox.h"
+#include "ui/shell/TFJanelaCancelarProcesso.h"
+#include "xls/Workbook.h"
+
+#include <QApplication>
+#include <QBarCategoryAxis>
+#include <QBarSet>
+#include <QChartView>
+#include <QCheckBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QStackedBarSeries>
+#include <QValueAxis>
+
+void TFGestaoRondas::ligarEventosSaidas()
+{
+    connect(BtExpPrinterPntLidos, &QPushButton::clicked, this,
+            ErrorDisplay::guarded(this, &TFGestaoRondas::BtExpPrinterPntLidosClick));
+    connect(BtExpPrinterValidacao, &QPushButton::clicked, this,
+            ErrorDisplay::guarded(this, &TFGestaoRondas::BtExpPrinterValidacaoClick));
+    connect(BtEnvEmail, &QPushButton::clicked, this,
+            ErrorDisplay::guarded(this, &TFGestaoRondas::BtEnvEmailClick));
+    connect(CBGrafControlo, &QCheckBox::clicked, this,
+            ErrorDisplay::guarded(this, &TFGestaoRondas::CBGrafControloClick));
+}
+
+// Exports ------------------------------------------------------------------------------------------
+
+QString TFGestaoRondas::templatePath(const char *name) const
+{
+    return m_host.session().context().DirAplicacao + QStringLiteral("Relatorios/") + QLatin1String(name);
+}
+
+QString TFGestaoRondas::proposedName(const QString &prefix) const
+{
+    return m_host.session().context().DirAplicacao + prefix +
+           Clock::now().toString(QStringLiteral("ddMMyyyyHHmmss")) + QStringLiteral(".xls");
+}
+
+// Opens the template, fills it under the cancellable progress window and saves it under the chosen
+// name, which an older file keeps until the new workbook is complete; then opens it.
+void TFGestaoRondas::gravarLivro(const QString &path,
+                                 const std::function<void(xls::Workbook &, const ExportProgress &)> &fill,
+                                 const char *templateName)
+{
+    {
+        TFJanelaCancelarProcesso progress(this);
+        progress.show();
+        xls::Workbook book;
+        book.open(templatePath(templateName));
+        fill(book, [&progress](int step) {
+            if (TFJanelaCancelarProcesso::ProcessoCancelado)
+                return false;
+            progress.LbIndex->setText(QString::number(step));
+            QApplication::processEvents();
+            return true;
+        });
+        WorkbookFile::saveReplacing(book, path);
+    }
+    if (QFile::exists(path))
+        m_host.ShellOpenFile(this, QStringLiteral("EXCEL.EXE"), path, QString());
+}
+
+QList<ReadingRow> TFGestaoRondas::listedRows() const
+{
+    QList<ReadingRow> rows;
+    rows.reserve(MSHIST->recordCount());
+    for (int row = 0; row < MSHIST->recordCount(); ++row)
+        rows << ReadingRow{MSHIST->valueAt(row, QStringLiteral("DataPontoLido")).toDateTime(),
+                           MSHIST->valueAt(row, QStringLiteral("DescLocal")).toString(),
+                           MSHIST->valueAt(row, QStringLiteral("AuxProblema")).toString()};
+    return rows;
+}
+
+void TFGestaoRondas::BtExpPrinterPntLidosClick()
+{
+    if (MSHIST->isEmpty()) {
+        m_host.JanelaOK()->showMessage(QStringLiteral("Não tem registos para reportar..."));
+        return;
+    }
+    const QString tooMany = ReadingsWorkbook::tooManyRows(MSHIST->recordCount());
+    if (!tooMany.isEmpty()) {
+        m_host.JanelaOK()->showMessage(tooMany);
+        return;
+    }
+    const QString path = SaveFileDialog::ask(this, proposedName(QStringLiteral("PntsRonda_")),
+                                             QStringLiteral("xls"), QStringLiteral("xls|*.xls"));
+    if (path.isEmpty())
+        return;
+    // The list is read without moving its cursor, so the current reading stays where it was.
+    const QList<ReadingRow> rows = listedRows();
+    const QString installation = LbInstalacao->text();
+    gravarLivro(
+        path,
+        [&](xls::Workbook &book, const ExportProgress &progress) {
+            ReadingsWorkbook::fill(book, installation, Clock::today(), rows, progress);
+        },
+        ReadingsWorkbook::TemplateName);
+}
+
+void TFGestaoRondas::BtExpPrinterValidacaoClick()
+{
+    const QString path = SaveFileDialog::ask(this, proposedName(QStringLiteral("ValRonda_")),
+                                             QStringLiteral("xls"), QStringLiteral("xls|*.xls"));
+    if (path.isEmpty())
+        return;
+    const QString round =
+        MSQNomeRonda->recNo() >= 0 ? MSQNomeRonda->value(QStringLiteral("NomeId")).toString() : QString();
+    const QString installation = LbInstalacao->text();
+    const QList<ValidationRow> rows = m_validationRows;
+    gravarLivro(
+        path,
+        [&](xls::Workbook &book, const ExportProgress &progress) {
+            ValidationWorkbook::fill(book, installation, Clock::today(), round, rows, progress);
+        },
+        ValidationWorkbook::TemplateName);
+}
+
+// Problem e-mail -----------------------------------------------------------------------------------
+
+void TFGestaoRondas::BtEnvEmailClick()
+{
+    const int code = MSHIST->recNo() >= 0 ? MSHIST->value(QStringLiteral("CodigoErro")).toInt() : 0;
+    if (code <= 0) {
+        PlainMessageBox::show(this, QStringLiteral("Não tem problema associado!"));
+        return;
+    }
+    BtEnvEmail->setEnabled(false);
+    struct Enable {
+        QPushButton *b;
+        ~Enable() { b->setEnabled(true); }
+    } enable{BtEnvEmail};
+    MemoCorpoEMail->setPlainText(EdObs->text());
+    QString attachment;
+    const QByteArray photo = FotoCtrl->isHidden() ? QByteArray() : FotoCtrl->photoBytes();
+    if (!photo.isEmpty()) {
+        attachment = PrivateFolder::in(m_host.session().context().DirTemporario) +
+                     QLatin1String(ProblemMail::PhotoFileName);
+        QSaveFile file(attachment);
+        if (!file.open(QIODevice::WriteOnly) || file.write(photo) != photo.size() || !file.commit())
+            return; // no photo file: no message, as when the photo cannot be written
+    }
+    const ProblemMail mail = ProblemMail::make(TextoAviso(code, false), TextoAviso(code, true),
+                                               MemoCorpoEMail->toPlainText(), attachment);
+    const MailComposer composer(m_host.settings().mailComposer);
+    if (!composer.compose(mail))
+        m_host.JanelaOK()->showMessage(
+            QStringLiteral("Não foi possível abrir o programa de correio (%1)...").arg(composer.program()));
+}
+
+// Control chart ------------------------------------------------------------------------------------
+
+void TFGestaoRondas::CBGrafControloClick()
+{
+    PainelGrafCtrl->setVisible(CBGrafControlo->isChecked());
+    if (!CBGrafControlo->isChecked())
+        return;
+    const QList<WeekCounts::Day> days =
+        WeekCounts::count(*m_host.MSLigacaoBD(), cIdInstalacaoSel, Clock::today());
+    QStringList labels;
+    qint64 highest = 0;
+    m_bars->remove(0, m_bars->count());
+    for (const WeekCounts::Day &day : days) {
+        labels << day.label;
+        *m_bars << double(day.count);
+        highest = qMax(highest, day.count);
+    }
+    m_days->setCategories(labels);
+    // From zero, so that the lowest day keeps a visible bar; whole steps, five or fewer of them.
+    const qint64 step = qMax<qint64>(1, (highest + 4) / 5);
+    m_counts->setTickInterval(double(step));
+    m_counts->setRange(0, double(qMax<qint64>(1, (highest + step - 1) / step) * step));
+}
+
+// Photo viewer -------------------------------------------------------------------------------------
+
+void TFGestaoRondas::FotoCtrlDblClick()
+{
+    auto *viewer = new TFVisualizarImg(m_host);
+    viewer->carregarFoto(MSHIST->value(QStringLiteral("FotoCtrl")).toByteArray());
+    viewer->exec();
+}

@@ -1,0 +1,385 @@
+// The monitoring window's controls and layout; its behaviour is in TFGestaoRondas.cpp.
+#include "ui/monitor/PhotoLabel.h"
+#include "ui/common/SearchEdit.h"
+#include "ui/monitor/StatusPictures.h"
+#include "ui/monitor/TFGestaoRondas.h"
+
+#include <QBarCategoryAxis>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSplitter>
+#include <QStackedBarSeries>
+#include <QStyle>
+#include <QTableView>
+#include <QTableWidget>
+#include <QTimeEdit>
+#include <QVBoxLayout>
+#include <QValueAxis>
+#include <array>
+
+namespace
+{
+
+template <typename T> T *named(T *widget, const char *name)
+{
+    widget->setObjectName(QLatin1String(name));
+    return widget;
+}
+
+QPushButton *iconButton(QWidget *parent, const char *name, QStyle::StandardPixmap icon, const QString &tip)
+{
+    auto *b = named(new QPushButton(parent), name);
+    b->setIcon(parent->style()->standardIcon(icon));
+    b->setToolTip(tip);
+    return b;
+}
+
+// First, previous, next and last, under the given names.
+QList<QPushButton *> navigationButtons(QWidget *parent, const std::array<const char *, 4> &names)
+{
+    const QStyle::StandardPixmap icons[] = {QStyle::SP_MediaSkipBackward, QStyle::SP_MediaSeekBackward,
+                                            QStyle::SP_MediaSeekForward, QStyle::SP_MediaSkipForward};
+    const QString tips[] = {QStringLiteral("primeiro"), QStringLiteral("anterior"),
+                            QStringLiteral("seguinte"), QStringLiteral("último")};
+    QList<QPushButton *> buttons;
+    for (int i = 0; i < 4; ++i)
+        buttons << iconButton(parent, names[i], icons[i], tips[i]);
+    return buttons;
+}
+
+QComboBox *dropDown(QWidget *parent, const char *name, const QStringList &items)
+{
+    auto *c = named(new QComboBox(parent), name);
+    c->addItems(items);
+    return c;
+}
+
+QHBoxLayout *navigation(QList<QPushButton *> buttons)
+{
+    auto *row = new QHBoxLayout;
+    for (QPushButton *b : buttons)
+        row->addWidget(b);
+    row->addStretch();
+    return row;
+}
+
+QLabel *resultText(QWidget *parent, const char *name, const QString &text)
+{
+    auto *l = named(new QLabel(text, parent), name);
+    l->setFrameShape(QFrame::StyledPanel);
+    l->setMinimumWidth(120);
+    return l;
+}
+
+} // namespace
+
+void TFGestaoRondas::criarControlos()
+{
+    auto *left = new QWidget(this);
+    auto *leftLayout = new QVBoxLayout(left);
+    leftLayout->setContentsMargins(0, 0, 0, 0);
+    leftLayout->addWidget(criarPeriodo());
+    leftLayout->addWidget(criarRotas(), 1);
+    leftLayout->addWidget(criarFotoObs(), 1);
+
+    auto *middle = new QWidget(this);
+    auto *middleLayout = new QVBoxLayout(middle);
+    middleLayout->setContentsMargins(0, 0, 0, 0);
+    middleLayout->addWidget(criarHistorial(), 3);
+    middleLayout->addWidget(criarGrafico(), 2);
+
+    auto *right = new QWidget(this);
+    auto *rightLayout = new QVBoxLayout(right);
+    rightLayout->setContentsMargins(0, 0, 0, 0);
+    rightLayout->addWidget(criarValidacao(), 1);
+    rightLayout->addWidget(criarLegenda());
+
+    auto *split = new QSplitter(Qt::Horizontal, this);
+    split->addWidget(left);
+    split->addWidget(middle);
+    split->addWidget(right);
+    split->setStretchFactor(0, 2);
+    split->setStretchFactor(1, 4);
+    split->setStretchFactor(2, 3);
+    split->setSizes({280, 640, 480});
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(criarPainelCima());
+    layout->addWidget(split, 1);
+}
+
+QWidget *TFGestaoRondas::criarPainelCima()
+{
+    auto *panel = named(new QWidget(this), "PainelCima");
+    LbGrupo = named(new QLabel(QStringLiteral("Grupo "), panel), "LbGrupo");
+    LbInstalacao = named(new QLabel(QStringLiteral("Instalação"), panel), "LbInstalacao");
+    QFont bold = LbInstalacao->font();
+    bold.setBold(true);
+    bold.setPointSizeF(bold.pointSizeF() * 1.3);
+    LbInstalacao->setFont(bold);
+    LbGrupo->setFont(bold);
+    BtPainelCancelar = named(new QPushButton(QStringLiteral("Cancelar/fechar"), panel), "BtPainelCancelar");
+    BtPainelCancelar->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+    auto *row = new QHBoxLayout(panel);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addWidget(LbGrupo);
+    row->addWidget(LbInstalacao);
+    row->addStretch();
+    row->addWidget(BtPainelCancelar);
+    return panel;
+}
+
+QWidget *TFGestaoRondas::criarPeriodo()
+{
+    auto *box = named(new QGroupBox(QStringLiteral("período"), this), "PainelPeriodo");
+    EdDataFiltroInicial = named(new QDateEdit(box), "EdDataFiltroInicial");
+    EdDataFiltroFinal = named(new QDateEdit(box), "EdDataFiltroFinal");
+    for (QDateEdit *d : {EdDataFiltroInicial, EdDataFiltroFinal}) {
+        d->setCalendarPopup(true);
+        d->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    }
+    EdHoraFiltroInicial = named(new QTimeEdit(box), "EdHoraFiltroInicial");
+    EdHoraFiltroFinal = named(new QTimeEdit(box), "EdHoraFiltroFinal");
+    for (QTimeEdit *t : {EdHoraFiltroInicial, EdHoraFiltroFinal})
+        t->setDisplayFormat(QStringLiteral("HH:mm:ss"));
+    BtOntem = named(new QPushButton(QStringLiteral("Ontem"), box), "BtOntem");
+    BtHoje = named(new QPushButton(QStringLiteral("Hoje"), box), "BtHoje");
+    BtDiaAnterior = iconButton(box, "BtDiaAnterior", QStyle::SP_ArrowLeft, QStringLiteral("dia anterior"));
+    BtDiaSeguinte = iconButton(box, "BtDiaSeguinte", QStyle::SP_ArrowRight, QStringLiteral("dia seguinte"));
+    auto *grid = new QGridLayout(box);
+    grid->addWidget(new QLabel(QStringLiteral("de"), box), 0, 0);
+    grid->addWidget(EdDataFiltroInicial, 0, 1);
+    grid->addWidget(EdHoraFiltroInicial, 0, 2);
+    grid->addWidget(new QLabel(QStringLiteral("até"), box), 1, 0);
+    grid->addWidget(EdDataFiltroFinal, 1, 1);
+    grid->addWidget(EdHoraFiltroFinal, 1, 2);
+    auto *days = navigation({BtDiaAnterior, BtOntem, BtHoje, BtDiaSeguinte});
+    grid->addLayout(days, 2, 0, 1, 3);
+    return box;
+}
+
+QWidget *TFGestaoRondas::criarRotas()
+{
+    auto *box = named(new QGroupBox(QStringLiteral("rotas pré definidas"), this), "PainelRotas");
+    DBGridAreas = named(new QTableView(box), "DBGridAreas");
+    EdProcNomeId = new SearchEdit(QStringLiteral("EdProcNomeId"), 60, box);
+    AdvGlowButton1 =
+        iconButton(box, "AdvGlowButton1", QStyle::SP_FileDialogContentsView, QStringLiteral("procurar"));
+    const QList<QPushButton *> nav =
+        navigationButtons(box, {"BtPrimeiroRegRId", "BtAnteriorRId", "BtSeguinteRId", "BtUltimoRId"});
+    BtPrimeiroRegRId = nav[0];
+    BtAnteriorRId = nav[1];
+    BtSeguinteRId = nav[2];
+    BtUltimoRId = nav[3];
+    auto *search = new QHBoxLayout;
+    search->addWidget(EdProcNomeId, 1);
+    search->addWidget(AdvGlowButton1);
+    auto *layout = new QVBoxLayout(box);
+    layout->addLayout(search);
+    layout->addWidget(DBGridAreas, 1);
+    layout->addLayout(navigation({BtPrimeiroRegRId, BtAnteriorRId, BtSeguinteRId, BtUltimoRId}));
+    return box;
+}
+
+QWidget *TFGestaoRondas::criarHistorial()
+{
+    auto *box =
+        named(new QGroupBox(QStringLiteral("listagem de pontos lidos  entre as datas/horas definidas"), this),
+              "PainelHistorial");
+    DBGridHist = named(new QTableView(box), "DBGridHist");
+    LbRegistos = named(new QLabel(QStringLiteral("Registos:"), box), "LbRegistos");
+    CBTpProblemas = named(new QComboBox(box), "CBTpProblemas");
+    CBTpProblemas->setMaxVisibleItems(18);
+    EdptRdHistFiltr = new SearchEdit(QStringLiteral("EdptRdHistFiltr"), 30, box);
+    BtProcuraListPnt =
+        iconButton(box, "BtProcuraListPnt", QStyle::SP_FileDialogContentsView, QStringLiteral("procurar"));
+    CBFiltroIdRotaSel =
+        dropDown(box, "CBFiltroIdRotaSel", {QStringLiteral("????"), QStringLiteral("Rota Sel")});
+    CBOrdenacao =
+        dropDown(box, "CBOrdenacao",
+                 {QStringLiteral("data/hora"), QStringLiteral("ponto de ronda"), QStringLiteral("problema")});
+    CBAscDesc = dropDown(box, "CBAscDesc", {QStringLiteral("Ascendente"), QStringLiteral("Descendente")});
+    BtRefrescarHist =
+        iconButton(box, "BtRefrescarHist", QStyle::SP_BrowserReload, QStringLiteral("refrescar"));
+    const QList<QPushButton *> moves =
+        navigationButtons(box, {"BtPrimeiroReHist", "BtAnteriorHist", "BtSeguinteHist", "BtUltimoHist"});
+    BtPrimeiroReHist = moves[0];
+    BtAnteriorHist = moves[1];
+    BtSeguinteHist = moves[2];
+    BtUltimoHist = moves[3];
+    BtExpPrinterPntLidos = iconButton(box, "BtExpPrinterPntLidos", QStyle::SP_DialogSaveButton,
+                                      QStringLiteral("exportar para xls"));
+
+    auto *filters = new QHBoxLayout;
+    filters->addWidget(new QLabel(QStringLiteral("problema"), box));
+    filters->addWidget(CBTpProblemas, 1);
+    filters->addWidget(new QLabel(QStringLiteral("ponto"), box));
+    filters->addWidget(EdptRdHistFiltr, 1);
+    filters->addWidget(BtProcuraListPnt);
+    filters->addWidget(new QLabel(QStringLiteral("rota"), box));
+    filters->addWidget(CBFiltroIdRotaSel);
+    auto *order = new QHBoxLayout;
+    order->addWidget(new QLabel(QStringLiteral("ordenação"), box));
+    order->addWidget(CBOrdenacao);
+    order->addWidget(CBAscDesc);
+    order->addStretch();
+    order->addWidget(LbRegistos);
+    auto *nav = navigation({BtPrimeiroReHist, BtAnteriorHist, BtSeguinteHist, BtUltimoHist, BtRefrescarHist});
+    nav->addWidget(BtExpPrinterPntLidos);
+    auto *layout = new QVBoxLayout(box);
+    layout->addLayout(filters);
+    layout->addLayout(order);
+    layout->addWidget(DBGridHist, 1);
+    layout->addLayout(nav);
+    return box;
+}
+
+QWidget *TFGestaoRondas::criarFotoObs()
+{
+    auto *box = named(new QGroupBox(QStringLiteral("foto de controlo"), this), "PainelFoto");
+    FotoCtrl = new PhotoLabel(QStringLiteral("FotoCtrl"), box);
+    FotoCtrl->setToolTip(QStringLiteral("duplo clique: ver a fotografia"));
+    PainelObs = named(new QWidget(box), "PainelObs");
+    EdObs = named(new QLineEdit(PainelObs), "EdObs");
+    BtEnvEmail =
+        iconButton(PainelObs, "BtEnvEmail", QStyle::SP_MessageBoxWarning, QStringLiteral("enviar e-mail"));
+    MemoCorpoEMail = named(new QPlainTextEdit(this), "MemoCorpoEMail");
+    MemoCorpoEMail->hide();
+    auto *obs = new QHBoxLayout(PainelObs);
+    obs->setContentsMargins(0, 0, 0, 0);
+    obs->addWidget(new QLabel(QStringLiteral("observações:"), PainelObs));
+    obs->addWidget(EdObs, 1);
+    obs->addWidget(BtEnvEmail);
+    auto *layout = new QVBoxLayout(box);
+    layout->addWidget(FotoCtrl, 1);
+    layout->addWidget(PainelObs);
+    FotoCtrl->hide();
+    PainelObs->hide();
+    return box;
+}
+
+QWidget *TFGestaoRondas::criarValidacao()
+{
+    auto *box = named(new QGroupBox(QStringLiteral("validação da ronda "), this), "PainelValidacao");
+    BtValidarRonda = named(new QPushButton(QStringLiteral("Validar rota"), box), "BtValidarRonda");
+    BtValidarRonda->setIcon(style()->standardIcon(QStyle::SP_DialogApplyButton));
+    CBFiltroValidRota = dropDown(
+        box, "CBFiltroValidRota",
+        {QStringLiteral("1º ponto da tabela de pnts lidos"), QStringLiteral("tds os pnts na data definida")});
+    CBFiltroValidRota->setCurrentIndex(1);
+    SGRel = named(new QTableWidget(1, 6, box), "SGRel");
+    SGRel->setSelectionBehavior(QAbstractItemView::SelectRows);
+    SGRel->setSelectionMode(QAbstractItemView::SingleSelection);
+    SGRel->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    SGRel->verticalHeader()->hide();
+    SGRel->horizontalHeader()->setFixedHeight(5);
+    SGRel->horizontalHeader()->setStretchLastSection(false);
+    SGRel->setColumnWidth(0, 8);
+    SGRel->setColumnWidth(1, 26);
+    SGRel->setColumnWidth(2, 130);
+    SGRel->setColumnWidth(3, 180);
+    SGRel->horizontalHeader()->setSectionResizeMode(4, QHeaderView::Stretch);
+    SGRel->setColumnHidden(5, true);
+    SGRel->setIconSize(QSize(16, 16));
+    SGRel->setWordWrap(false);
+    SGRel->verticalHeader()->setDefaultSectionSize(SGRel->fontMetrics().height() + 6);
+    STHoraIniRonda = resultText(box, "STHoraIniRonda", QLatin1String(ValidationRow::NotReadTime));
+    STHoraFimRonda = resultText(box, "STHoraFimRonda", QLatin1String(ValidationRow::NotReadTime));
+    STTempoRonda = resultText(box, "STTempoRonda", QStringLiteral("--:--"));
+    LbUltPontoLido = named(new QLabel(QStringLiteral("Total de pontos válidos:"), box), "LbUltPontoLido");
+    STPntChecagem = resultText(box, "STPntChecagem", QString());
+    STPntChecagem->setMinimumWidth(50);
+    BtExpPrinterValidacao = iconButton(box, "BtExpPrinterValidacao", QStyle::SP_DialogSaveButton,
+                                       QStringLiteral("exportar para xls"));
+
+    auto *top = new QHBoxLayout;
+    top->addWidget(BtValidarRonda, 1);
+    top->addWidget(CBFiltroValidRota, 1);
+    auto *results = new QGridLayout;
+    results->addWidget(new QLabel(QStringLiteral("início"), box), 0, 0);
+    results->addWidget(STHoraIniRonda, 0, 1);
+    results->addWidget(new QLabel(QStringLiteral("fim"), box), 0, 2);
+    results->addWidget(STHoraFimRonda, 0, 3);
+    results->addWidget(new QLabel(QStringLiteral("tempo de execução da rota"), box), 1, 0, 1, 2);
+    results->addWidget(STTempoRonda, 1, 2, 1, 2);
+    results->addWidget(LbUltPontoLido, 2, 0, 1, 2);
+    results->addWidget(new QLabel(QStringLiteral("pnts de checagem"), box), 2, 2);
+    results->addWidget(STPntChecagem, 2, 3);
+    auto *layout = new QVBoxLayout(box);
+    layout->addLayout(top);
+    layout->addWidget(SGRel, 1);
+    layout->addLayout(results);
+    layout->addLayout(navigation({BtExpPrinterValidacao}));
+    return box;
+}
+
+QWidget *TFGestaoRondas::criarLegenda()
+{
+    auto *box = named(new QGroupBox(this), "PainelLegenda");
+    auto *layout = new QVBoxLayout(box);
+    const QString texts[] = {QStringLiteral("passagem pelo ponto de ronda"),
+                             QStringLiteral("passagem pelo ponto de ronda + problema "),
+                             QStringLiteral("sem passagem pelo ponto de ronda")};
+    const int statuses[] = {ValidationRow::Read, ValidationRow::ReadWithProblem, ValidationRow::NotRead};
+    for (int i = 0; i < 3; ++i) {
+        auto *row = new QHBoxLayout;
+        auto *picture = new QLabel(box);
+        picture->setPixmap(StatusPictures::picture(statuses[i]));
+        row->addWidget(picture);
+        row->addWidget(new QLabel(texts[i], box), 1);
+        layout->addLayout(row);
+    }
+    return box;
+}
+
+QWidget *TFGestaoRondas::criarGrafico()
+{
+    auto *holder = new QWidget(this);
+    CBGrafControlo =
+        named(new QCheckBox(QStringLiteral("Graf. de controlo - última semana"), holder), "CBGrafControlo");
+    PainelGrafCtrl = named(new QWidget(holder), "PainelGrafCtrl");
+    PainelGrafCtrl->hide();
+    m_bars = new QBarSet(QStringLiteral("realizado"));
+    auto *series = new QStackedBarSeries;
+    series->append(m_bars);
+    series->setLabelsVisible(true);
+    series->setLabelsFormat(QStringLiteral("@value"));
+    auto *chart = new QChart;
+    chart->addSeries(series);
+    chart->legend()->hide();
+    m_days = new QBarCategoryAxis;
+    m_counts = new QValueAxis;
+    m_counts->setTitleText(QStringLiteral("nº ptn checados"));
+    m_counts->setLabelFormat(QStringLiteral("%.0f"));
+    m_counts->setTickType(QValueAxis::TicksDynamic);
+    m_counts->setTickAnchor(0);
+    m_counts->setTickInterval(1);
+    chart->addAxis(m_days, Qt::AlignBottom);
+    chart->addAxis(m_counts, Qt::AlignLeft);
+    series->attachAxis(m_days);
+    series->attachAxis(m_counts);
+    Grafico = named(new QChartView(chart, PainelGrafCtrl), "Grafico");
+    Grafico->setRenderHint(QPainter::Antialiasing);
+    Grafico->setMinimumHeight(280);
+    auto *chartLayout = new QVBoxLayout(PainelGrafCtrl);
+    chartLayout->setContentsMargins(0, 0, 0, 0);
+    chartLayout->addWidget(Grafico);
+    auto *layout = new QVBoxLayout(holder);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(CBGrafControlo);
+    layout->addWidget(PainelGrafCtrl, 1);
+    layout->addStretch();
+    return holder;
+}
