@@ -4,7 +4,7 @@
 
 // Ends a report run: its exit code and a message of one line.
 struct ReportFailure {
-    enum Code { Failed = 1, BadArguments = 2, NotAvailable = 3 };
+    enum Code { Failed = 1, BadArguments = 2 };
     Code code;
     QString message;
 };

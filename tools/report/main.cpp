@@ -2,8 +2,10 @@
 // line, with no window and no display, for a scheduler to run.
 
 #include "AnalysisCommand.h"
+#include "ReadingsCommand.h"
 #include "ReportCommandLine.h"
 #include "ReportFailure.h"
+#include "ValidationCommand.h"
 #include "core/db/Connection.h"
 #include "core/session/SettingsError.h"
 #include "core/util/AppError.h"
@@ -34,9 +36,8 @@ void openConnection(Connection &connection, const AppSettings &settings)
     connection.open();
 }
 
-// The commands whose workbooks come with the monitoring window: their arguments are checked
-// already, so that a scheduled line is right before they arrive.
-void checkPending(const ReportCommandLine &line)
+// The readings and validation commands' arguments, checked before any connection is tried.
+void checkArguments(const ReportCommandLine &line)
 {
     line.number(QStringLiteral("installation"));
     const QDateTime from = line.moment(QStringLiteral("from"));
@@ -76,14 +77,16 @@ int run(const QStringList &arguments)
         std::fputs(qPrintable(line.helpText()), stdout);
         return 0;
     }
-    if (line.command() != QLatin1String("analysis")) {
-        checkPending(line);
-        throw ReportFailure{ReportFailure::NotAvailable,
-                            QStringLiteral("o comando %1 ainda não está disponível").arg(line.command())};
-    }
+    if (line.command() != QLatin1String("analysis"))
+        checkArguments(line);
     Connection connection;
     openConnection(connection, line.settings());
-    AnalysisCommand::run(line, connection);
+    if (line.command() == QLatin1String("readings"))
+        ReadingsCommand::run(line, connection);
+    else if (line.command() == QLatin1String("validation"))
+        ValidationCommand::run(line, connection);
+    else
+        AnalysisCommand::run(line, connection);
     connection.close();
     return 0;
 }

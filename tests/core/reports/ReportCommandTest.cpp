@@ -3,6 +3,7 @@
 #include "AnalysisMonth.h"
 #include "ReaderCheck.h"
 #include "TestBackends.h"
+#include "TestRows.h"
 #include "core/db/Connection.h"
 
 #include <QProcess>
@@ -85,6 +86,47 @@ private slots:
         QFile::remove(out);
     }
 
+    // The readings list and a round's validation, as the monitoring window exports them.
+    void readingsAndValidationWorkbooks()
+    {
+        QFETCH_GLOBAL(TestBackend, backend);
+        int id = 0;
+        const QStringList args = backendArgs(&id);
+        Connection connection;
+        connection.setParams(backend.params);
+        connection.open();
+        const int round =
+            TestRows::insertRow(connection, QStringLiteral("RondaNome"), QStringLiteral("IdRegRdNome"),
+                                {{QStringLiteral("ApIdInstalacao"), id},
+                                 {QStringLiteral("Tempo"), 30},
+                                 {QStringLiteral("NomeId"), QStringLiteral("Ronda da noite")}});
+        connection.close();
+        const QString today = QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
+        const QString readings = tmp.filePath(QStringLiteral("leituras.xls"));
+        Run r = run(args + QStringList{"readings", "--installation", QString::number(id), "--from",
+                                       "2026-12-13T00:00:00", "--to", "2026-12-13T23:59:59.999", "--problem",
+                                       "all", "--output", readings});
+        QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+        QString problems = ReaderCheck::run(
+            readings, {{"cells", QJsonObject{{"A1", QJsonObject{{"v", AnalysisMonth::name()}}},
+                                             {"A3", QJsonObject{{"v", today}}}}}});
+        QVERIFY2(problems.isEmpty(), qPrintable(problems));
+
+        const QString validation = tmp.filePath(QStringLiteral("validacao.xls"));
+        for (const char *mode : {"0", "1"}) {
+            r = run(args + QStringList{"validation", "--installation", QString::number(id), "--round",
+                                       QString::number(round), "--from", "2026-12-13T00:00:00", "--to",
+                                       "2026-12-13T23:59:59.999", "--mode", mode, "--output", validation});
+            QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+            problems = ReaderCheck::run(
+                validation,
+                {{"cells", QJsonObject{{"A8", QJsonObject{{"v", AnalysisMonth::name()}}},
+                                       {"A47", QJsonObject{{"v", QStringLiteral("Ronda da noite")}}},
+                                       {"X45", QJsonObject{{"v", today}}}}}});
+            QVERIFY2(problems.isEmpty(), qPrintable(problems));
+        }
+    }
+
     void failures_data()
     {
         QTest::addColumn<QStringList>("args");
@@ -110,10 +152,10 @@ private slots:
             << QStringList{"analysis",     "--installation", "@id", "--templates",
                            "@tmp/nowhere", "--output",       out}
             << 1 << "Modelo não encontrado";
-        QTest::newRow("readings")
-            << QStringList{"readings", "--installation",      "@id",      "--from", "2026-12-01T00:00:00",
+        QTest::newRow("readings of an unknown installation")
+            << QStringList{"readings", "--installation",      "987654",   "--from", "2026-12-01T00:00:00",
                            "--to",     "2026-12-13T23:59:59", "--output", out}
-            << 3 << "o comando readings ainda não está disponível";
+            << 1 << "a instalação 987654 não existe";
         QTest::newRow("readings without period")
             << QStringList{"readings", "--installation", "@id", "--output", out} << 2 << "falta --from";
         QTest::newRow("readings bad order")
@@ -124,8 +166,9 @@ private slots:
         const QStringList validation{
             "validation", "--installation",      "@id",      "--round", "1", "--from", "2026-12-13T00:00:00",
             "--to",       "2026-12-13T23:59:59", "--output", out};
-        QTest::newRow("validation") << validation + QStringList{"--mode", "0"} << 3
-                                    << "o comando validation ainda não está disponível";
+        QTest::newRow("validation of another installation's round")
+            << validation + QStringList{"--round", "987654"} << 1
+            << "a ronda 987654 não existe na instalação";
         QTest::newRow("validation bad mode") << validation + QStringList{"--mode", "2"} << 2 << "--mode";
     }
 

@@ -1,0 +1,73 @@
+#include "ReadingsCommand.h"
+
+#include "ReportCommandLine.h"
+#include "ReportFailure.h"
+#include "ReportSource.h"
+#include "core/db/Query.h"
+#include "core/monitor/ProblemTable.h"
+#include "core/monitor/ReadingsWorkbook.h"
+#include "core/monitor/WorkbookFile.h"
+#include "core/util/Clock.h"
+#include "xls/Workbook.h"
+
+namespace
+{
+
+HistoryFilter filterOf(const ReportCommandLine &line)
+{
+    HistoryFilter filter;
+    filter.idInstalacao = line.number(QStringLiteral("installation"));
+    filter.start = line.moment(QStringLiteral("from"));
+    filter.end = line.moment(QStringLiteral("to"));
+    const QString problem = line.text(QStringLiteral("problem"));
+    if (problem == QLatin1String("all")) {
+        filter.problem = HistoryFilter::Problem::Any;
+    } else if (problem == QLatin1String("ok")) {
+        filter.problem = HistoryFilter::Problem::Code;
+        filter.problemCode = 0;
+    } else if (problem != QLatin1String("problem")) {
+        filter.problem = HistoryFilter::Problem::Code;
+        filter.problemCode = problem.toInt();
+    }
+    filter.pointSearch = line.text(QStringLiteral("point"));
+    if (line.isSet(QStringLiteral("round")))
+        filter.roundId = line.number(QStringLiteral("round"));
+    const QString order = line.text(QStringLiteral("order"));
+    filter.order = order == QLatin1String("point")     ? HistoryFilter::Order::Point
+                   : order == QLatin1String("problem") ? HistoryFilter::Order::ProblemCode
+                                                       : HistoryFilter::Order::DateTime;
+    filter.descending = line.isSet(QStringLiteral("descending"));
+    return filter;
+}
+
+} // namespace
+
+void ReadingsCommand::run(const ReportCommandLine &line, Connection &connection)
+{
+    const HistoryFilter filter = filterOf(line);
+    const QString templatePath =
+        ReportSource::templatePath(line, QLatin1String(ReadingsWorkbook::TemplateName));
+    const QString output = line.output();
+
+    Query query(&connection);
+    const QString installation = ReportSource::installationName(query, filter.idInstalacao);
+    ProblemTable problems;
+    problems.load(connection, filter.idInstalacao);
+    ReportSource::openReadings(query, filter);
+    const QString tooMany = ReadingsWorkbook::tooManyRows(query.recordCount());
+    if (!tooMany.isEmpty())
+        throw ReportFailure{ReportFailure::Failed, tooMany};
+    QList<ReadingRow> rows;
+    rows.reserve(query.recordCount());
+    for (int row = 0; row < query.recordCount(); ++row)
+        rows << ReadingRow{
+            query.valueAt(row, QStringLiteral("DataPontoLido")).toDateTime(),
+            query.valueAt(row, QStringLiteral("DescLocal")).toString(),
+            problems.TextoAviso(query.valueAt(row, QStringLiteral("CodigoErro")).toInt(), true)};
+    query.close();
+
+    xls::Workbook book;
+    book.open(templatePath);
+    ReadingsWorkbook::fill(book, installation, Clock::today(), rows);
+    WorkbookFile::saveReplacing(book, output);
+}
