@@ -52,9 +52,11 @@ struct Workbook::Impl {
 
     void load(const QByteArray &stream);
     void refuseReferencesInto(const std::vector<BiffRecord> &otherSheet);
+    // Cells are refused past the sheet at the call: rows copied past it may still be deleted
+    // before the save, but nothing is written there.
     void checkCell(int row, int col) const
     {
-        if (row < 1 || row > 4 * RowStore::MaxRows || col < 1 || col > MaxCols)
+        if (row < 1 || row > RowStore::MaxRows || col < 1 || col > MaxCols)
             throw XlsError(QStringLiteral("Célula fora dos limites do livro: linha %1, coluna %2.").arg(row).arg(col));
     }
     QByteArray stream();
@@ -214,14 +216,23 @@ QString Workbook::text(int row, int col) const
     return c && c->kind == Cell::Sst ? w.globals.strings().text(c->value) : QString();
 }
 
+// The 0-based position of a row argument; row 0 and below are refused here, before the
+// subtraction could overflow.
+static int position(int row)
+{
+    if (row < 1)
+        throw XlsError(QStringLiteral("Intervalo de linhas inválido."));
+    return row - 1;
+}
+
 void Workbook::insertCopies(int first, int last, int dest, int count)
 {
-    need(d).sheet.insertCopies(first - 1, last - 1, dest - 1, count);
+    need(d).sheet.insertCopies(position(first), position(last), position(dest), count);
 }
 
 void Workbook::deleteRows(int first, int count)
 {
-    need(d).sheet.deleteRows(first - 1, count);
+    need(d).sheet.deleteRows(position(first), count);
 }
 
 CellFormat Workbook::format(int row, int col) const

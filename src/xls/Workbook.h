@@ -1,7 +1,10 @@
 #pragma once
 // An .xls (BIFF8) workbook opened from a template and edited on its active sheet.
 // Rows and columns are counted from 1, as in the spreadsheet. Every failure throws XlsError
-// with a Portuguese message; a save that fails leaves no file under the chosen name.
+// with a Portuguese message; a refused call changes nothing, and a save that fails leaves no
+// file under the chosen name. A cell named by a call must lie on the sheet (rows 1..65,536,
+// columns 1..256); copies may push rows past the last one, and the save refuses them unless
+// they were deleted again.
 //
 // Whatever names a row follows it through inserts and deletes: formulas (a range grows when
 // rows go in strictly inside it), names, merges, hyperlinks, comments and shape anchors,

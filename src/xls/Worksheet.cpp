@@ -169,8 +169,9 @@ void Worksheet::deleteRows(int first, int count)
         throw XlsError(QStringLiteral("Intervalo de linhas inválido."));
     if (count == 0 || first >= m_rows.size())
         return;
-    // Check the refusals first, so that a refused delete changes nothing.
-    const int end = qMin(m_rows.size(), first + count);
+    // Check the refusals first, so that a refused delete changes nothing. The count may reach
+    // past the sheet (INT_MAX: everything from `first` on), so the end is taken in 64 bits.
+    const int end = int(qMin<qint64>(m_rows.size(), qint64(first) + count));
     for (const SheetItem &item : m_items)
         if (item.whenGone == SheetItem::Refuse && !item.dropped)
             for (const Span &s : item.spans) {

@@ -1,11 +1,14 @@
-// Limits and bad input: templates the engine refuses (with a message naming the cause), the
-// 65,536-row limit, saves that fail without leaving a file, and a workbook past 7 MB.
+// Limits and bad input: templates the engine refuses (with a message naming the cause), edits
+// at the sheet's and the texts' limits (refused at the call, or read back by xlrd and ssconvert),
+// the 65,536-row limit, saves that fail without leaving a file, and a workbook past 7 MB.
 #include "ReaderCheck.h"
 #include "xls/Workbook.h"
 #include "xls/XlsError.h"
 #include <QJsonArray>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <climits>
+#include <functional>
 
 class tst_XlsLimits : public QObject {
     Q_OBJECT
@@ -13,6 +16,8 @@ class tst_XlsLimits : public QObject {
 private slots:
     void refusedTemplates_data();
     void refusedTemplates();
+    void editsAtTheLimits_data();
+    void editsAtTheLimits();
     void rowLimitIsCheckedBeforeWriting();
     void failedSaveLeavesNoFile();
     void largeWorkbookRoundTrip();
@@ -76,6 +81,91 @@ void tst_XlsLimits::refusedTemplates()
         QVERIFY2(e.message().contains(path), qPrintable(e.message()));
     }
     QVERIFY(!w.isOpen());
+}
+
+namespace {
+
+// One edit of RondasPnts.xls: refused at the call with a message holding `refusal`, or
+// accepted and then read back by xlrd and ssconvert against `expect`.
+struct LimitEdit {
+    const char *name;
+    std::function<void(xls::Workbook &)> run;
+    QString refusal;
+    QJsonObject expect;
+};
+
+using Values = std::initializer_list<std::pair<QString, QString>>;
+
+QJsonObject cellsAre(Values values, int rows = 0)
+{
+    QJsonObject cells;
+    for (const auto &[name, text] : values)
+        cells[name] = QJsonObject{{"v", text}};
+    QJsonObject expect{{"cells", cells}};
+    if (rows > 0)
+        expect["nrows"] = rows;
+    return expect;
+}
+
+const std::vector<LimitEdit> &limitEdits()
+{
+    using W = xls::Workbook;
+    const QString outside = QStringLiteral("fora dos limites"), range = QStringLiteral("Intervalo de linhas inválido");
+    static const std::vector<LimitEdit> edits{
+        {"text on the last row", [](W &w) { w.setText(65536, 1, "fim"); }, {}, cellsAre({{"A65536", "fim"}})},
+        {"text past the last row", [](W &w) { w.setText(65537, 1, "x"); }, outside, {}},
+        {"number past the last row", [](W &w) { w.setInteger(65537, 1, 1); }, outside, {}},
+        {"comment past the last row", [](W &w) { w.addComment(65537, 1, "x", "R"); }, outside, {}},
+        {"text in column 257", [](W &w) { w.setText(1, 257, "x"); }, outside, {}},
+        {"rows deleted from row 2 on with the largest count", [](W &w) { w.deleteRows(2, INT_MAX); }, {},
+         cellsAre({{"A1", "Instalação"}}, 1)},
+        {"rows deleted past the sheet with the largest count", [](W &w) { w.deleteRows(7, INT_MAX); }, {},
+         cellsAre({{"A5", "Data e hora"}}, 6)},
+        {"rows deleted from row 0", [](W &w) { w.deleteRows(0, 1); }, range, {}},
+        {"rows deleted from the lowest row number", [](W &w) { w.deleteRows(INT_MIN, 1); }, range, {}},
+        {"a negative count of rows deleted", [](W &w) { w.deleteRows(2, -1); }, range, {}},
+        {"copies of rows from the lowest row number", [](W &w) { w.insertCopies(INT_MIN, 1, 2, 1); }, range, {}},
+        {"copies before the lowest row number", [](W &w) { w.insertCopies(1, 1, INT_MIN, 1); }, range, {}},
+        {"copies of the rows up to the largest row number", [](W &w) { w.insertCopies(1, INT_MAX, 2, 1); },
+         QStringLiteral("65536"), {}},
+        {"more copies than four sheets hold", [](W &w) { w.insertCopies(1, 1, 2, INT_MAX); },
+         QStringLiteral("65536"), {}},
+    };
+    return edits;
+}
+
+} // namespace
+
+void tst_XlsLimits::editsAtTheLimits_data()
+{
+    QTest::addColumn<int>("index");
+    for (size_t i = 0; i < limitEdits().size(); ++i)
+        QTest::newRow(limitEdits()[i].name) << int(i);
+}
+
+// A refused edit changes nothing: the workbook saves as it would have without it.
+void tst_XlsLimits::editsAtTheLimits()
+{
+    QFETCH(int, index);
+    const LimitEdit &edit = limitEdits()[size_t(index)];
+    xls::Workbook w;
+    w.open(QStringLiteral(RONDAS_TEMPLATE_DIR "/RondasPnts.xls"));
+    if (!edit.refusal.isEmpty()) {
+        const QByteArray before = w.toBytes();
+        try {
+            edit.run(w);
+            QFAIL("the edit was accepted");
+        } catch (const xls::XlsError &e) {
+            QVERIFY2(e.message().contains(edit.refusal), qPrintable(e.message()));
+        }
+        QCOMPARE(w.toBytes(), before);
+        return;
+    }
+    edit.run(w);
+    const QString out = m_tmp.filePath(QStringLiteral("limite.xls"));
+    w.saveAs(out);
+    const QString problems = ReaderCheck::run(out, edit.expect);
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.left(2000)));
 }
 
 // 65,536 rows save; one more is refused before the file is touched.
