@@ -59,6 +59,12 @@ struct Workbook::Impl {
         if (row < 1 || row > RowStore::MaxRows || col < 1 || col > MaxCols)
             throw XlsError(QStringLiteral("Célula fora dos limites do livro: linha %1, coluna %2.").arg(row).arg(col));
     }
+    static void checkText(const QString &text)
+    {
+        if (text.size() > MaxTextLength)
+            throw XlsError(QStringLiteral("Texto demasiado longo: %1 caracteres, quando uma célula ou um comentário "
+                                          "aceita no máximo %2.").arg(text.size()).arg(MaxTextLength));
+    }
     QByteArray stream();
 };
 
@@ -186,6 +192,7 @@ void Workbook::setText(int row, int col, const QString &text)
 {
     Impl &w = need(d);
     w.checkCell(row, col);
+    Impl::checkText(text);
     Cell &c = w.sheet.cell(row - 1, col - 1);
     c.kind = Cell::Sst;
     c.value = w.globals.strings().intern(text);
@@ -265,6 +272,7 @@ void Workbook::addComment(int row, int col, const QString &text, const QString &
 {
     Impl &w = need(d);
     w.checkCell(row, col);
+    Impl::checkText(text);
     w.drawing->addComment(row - 1, col - 1, text, author);
 }
 

@@ -31,6 +31,10 @@ public:
     void close();
     bool isOpen() const;
 
+    // Texts of cells and comments hold at most 32,767 characters (UTF-16 code units, as
+    // QString::size() counts them); a longer one is refused, never cut.
+    static constexpr int MaxTextLength = 32767;
+
     void setText(int row, int col, const QString &text);
     void setInteger(int row, int col, qint64 value);
     QString text(int row, int col) const;

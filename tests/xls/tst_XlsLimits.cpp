@@ -107,10 +107,22 @@ QJsonObject cellsAre(Values values, int rows = 0)
     return expect;
 }
 
+QJsonObject notesAre(Values values)
+{
+    QJsonObject notes;
+    for (const auto &[name, text] : values)
+        notes[name] = QJsonArray{"R", text};
+    return {{"notes", notes}};
+}
+
+const QString Longest = QStringLiteral("a").repeated(32767);
+const QString TooLong = QStringLiteral("a").repeated(32768);
+
 const std::vector<LimitEdit> &limitEdits()
 {
     using W = xls::Workbook;
     const QString outside = QStringLiteral("fora dos limites"), range = QStringLiteral("Intervalo de linhas inválido");
+    const QString length = QStringLiteral("32767");
     static const std::vector<LimitEdit> edits{
         {"text on the last row", [](W &w) { w.setText(65536, 1, "fim"); }, {}, cellsAre({{"A65536", "fim"}})},
         {"text past the last row", [](W &w) { w.setText(65537, 1, "x"); }, outside, {}},
@@ -130,6 +142,14 @@ const std::vector<LimitEdit> &limitEdits()
          QStringLiteral("65536"), {}},
         {"more copies than four sheets hold", [](W &w) { w.insertCopies(1, 1, 2, INT_MAX); },
          QStringLiteral("65536"), {}},
+        {"a cell text of 32,767 characters", [](W &w) { w.setText(7, 1, Longest); }, {},
+         cellsAre({{"A7", Longest}})},
+        {"a comment of 32,767 characters", [](W &w) { w.addComment(7, 1, Longest, "R"); }, {},
+         notesAre({{"A7", Longest}})},
+        {"a cell text of 32,768 characters", [](W &w) { w.setText(7, 1, TooLong); }, length, {}},
+        {"a cell text of 65,536 characters", [](W &w) { w.setText(7, 1, TooLong.repeated(2)); }, length, {}},
+        {"a comment of 32,768 characters", [](W &w) { w.addComment(7, 1, TooLong, "R"); }, length, {}},
+        {"a comment of 65,536 characters", [](W &w) { w.addComment(7, 1, TooLong.repeated(2), "R"); }, length, {}},
     };
     return edits;
 }
