@@ -2,6 +2,7 @@
 #include "xls/ByteIo.h"
 #include "xls/DrawingGroup.h"
 #include "xls/EscherWalker.h"
+#include "xls/Utf16Text.h"
 
 namespace xls {
 namespace {
@@ -51,11 +52,6 @@ QByteArray unicodeChars(const QString &s, bool wide)
     return d;
 }
 
-bool needsWide(const QString &s)
-{
-    return std::any_of(s.begin(), s.end(), [](QChar c) { return c.unicode() > 0xFF; });
-}
-
 // TXO then its text (each CONTINUE restating the width) and its two formatting runs.
 std::vector<SheetItem> textRecords(const QString &text)
 {
@@ -65,10 +61,11 @@ std::vector<SheetItem> textRecords(const QString &text)
     std::vector<SheetItem> out{SheetItem{BiffRecord{sid::Txo, txo}}};
     const bool wide = needsWide(text);
     const int perRecord = wide ? 4111 : 8223;
-    for (qsizetype at = 0; at < text.size(); at += perRecord) {
+    for (qsizetype at = 0, n = 0; at < text.size(); at += n) {
+        n = wholeUnits(text, at, perRecord);
         QByteArray piece;
         append8(piece, wide ? 1 : 0);
-        piece += unicodeChars(text.mid(at, perRecord), wide);
+        piece += unicodeChars(text.mid(at, n), wide);
         out.push_back(SheetItem{BiffRecord{sid::Continue, piece}});
     }
     QByteArray runs;
@@ -252,7 +249,7 @@ void SheetDrawing::addComment(int row, int col, const QString &text, const QStri
 
     QByteArray note;
     append16(note, quint16(row)); append16(note, quint16(col)); append16(note, 0); append16(note, objId);
-    const QString who = author.left(54);
+    const QString who = author.left(wholeUnits(author, 0, 54));
     append16(note, quint16(who.size()));
     append8(note, needsWide(who) ? 1 : 0);
     note += unicodeChars(who, needsWide(who));

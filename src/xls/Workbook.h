@@ -51,6 +51,7 @@ public:
     void applyFormat(int row, int col, int formatIndex);
     // The palette index (8..63) nearest to the colour, the lowest one on a tie.
     int nearestPaletteIndex(Rgb colour) const;
+    // The author keeps its first 54 characters (a pair cut there is dropped whole).
     void addComment(int row, int col, const QString &text, const QString &author = QString());
 
     // Writes the workbook in BIFF8, replacing a file of that name.

@@ -115,6 +115,7 @@ QJsonObject notesAre(Values values)
     return {{"notes", notes}};
 }
 
+const QString Euro = QStringLiteral("€"), Siren = QStringLiteral("🚨");
 const QString Longest = QStringLiteral("a").repeated(32767);
 const QString TooLong = QStringLiteral("a").repeated(32768);
 
@@ -150,6 +151,23 @@ const std::vector<LimitEdit> &limitEdits()
         {"a cell text of 65,536 characters", [](W &w) { w.setText(7, 1, TooLong.repeated(2)); }, length, {}},
         {"a comment of 32,768 characters", [](W &w) { w.addComment(7, 1, TooLong, "R"); }, length, {}},
         {"a comment of 65,536 characters", [](W &w) { w.addComment(7, 1, TooLong.repeated(2), "R"); }, length, {}},
+        // A character pair (a UTF-16 surrogate pair) must not be cut by a record boundary: one
+        // character before the pairs or two puts a boundary inside a pair in one of the two.
+        {"a cell text of pairs after one character, across records",
+         [](W &w) { w.setText(7, 1, Euro + Siren.repeated(6000)); w.setText(8, 1, "depois"); }, {},
+         cellsAre({{"A7", Euro + Siren.repeated(6000)}, {"A8", "depois"}})},
+        {"a cell text of pairs after two characters, across records",
+         [](W &w) { w.setText(7, 1, Euro.repeated(2) + Siren.repeated(6000)); w.setText(8, 1, "depois"); }, {},
+         cellsAre({{"A7", Euro.repeated(2) + Siren.repeated(6000)}, {"A8", "depois"}})},
+        {"a comment of pairs after one character, across records",
+         [](W &w) { w.addComment(7, 1, Euro + Siren.repeated(6000), "R"); }, {},
+         notesAre({{"A7", Euro + Siren.repeated(6000)}})},
+        {"a comment of pairs after two characters, across records",
+         [](W &w) { w.addComment(7, 1, Euro.repeated(2) + Siren.repeated(6000), "R"); }, {},
+         notesAre({{"A7", Euro.repeated(2) + Siren.repeated(6000)}})},
+        {"an author cut at 54 characters inside a pair",
+         [](W &w) { w.addComment(7, 1, "x", QStringLiteral("a").repeated(53) + Siren); }, {},
+         {{"notes", QJsonObject{{"A7", QJsonArray{QStringLiteral("a").repeated(53), "x"}}}}}},
     };
     return edits;
 }
