@@ -72,14 +72,14 @@ void Worksheet::insertCopies(int first, int last, int dest, int count)
     for (int k = 0; k < count; ++k)
         for (int i = first; i <= last; ++i)
             clones.push_back(cloneRow(*m_rows.at(i), dest + k * len + (i - first), formulas));
-    const std::vector<Merge> merges = mergesWithin(first, last);
+    const std::vector<PlacedMerge> merges = mergesWithin(first, last);
     m_rows.insert(dest, clones);
     for (const CopiedFormula &f : formulas)
         retarget(f);
     for (int k = 0; k < count; ++k)
-        for (const Merge &m : merges) {
-            const int top = dest + k * len + m.first->pos - first;
-            addMerge({m_rows.at(top), m_rows.at(top + m.last->pos - m.first->pos), m.firstCol, m.lastCol});
+        for (const PlacedMerge &m : merges) {
+            const int top = dest + k * len + m.offset;
+            addMerge({m_rows.at(top), m_rows.at(top + m.height - 1), m.merge.firstCol, m.merge.lastCol});
         }
 }
 
@@ -103,15 +103,18 @@ void Worksheet::retarget(const CopiedFormula &copy)
     });
 }
 
-// The merges lying wholly in rows first..last, as they are now (copied with the rows).
-std::vector<Merge> Worksheet::mergesWithin(int first, int last) const
+// The merges lying wholly in rows first..last, placed as they are before the insert: once the
+// rows have moved, a merge at or below the destination no longer tells where it was.
+std::vector<Worksheet::PlacedMerge> Worksheet::mergesWithin(int first, int last) const
 {
-    std::vector<Merge> found;
+    std::vector<PlacedMerge> found;
     for (int i = first; i <= last; ++i) {
         auto range = m_mergesByFirst.equal_range(m_rows.rows()[size_t(i)]);
-        for (auto it = range.first; it != range.second; ++it)
-            if (m_merges[it->second].last->pos <= last)
-                found.push_back(m_merges[it->second]);
+        for (auto it = range.first; it != range.second; ++it) {
+            const Merge &m = m_merges[it->second];
+            if (m.last->pos <= last)
+                found.push_back({m, i - first, m.last->pos - i + 1});
+        }
     }
     return found;
 }

@@ -1,5 +1,6 @@
-// Golden cases: each folder of golden/cases names a template, the operations to run on it and
-// what independent readers (xlrd, ssconvert) must see in the saved workbook.
+// Golden cases: each folder of golden/cases names a template (a test template of
+// golden/templates or one of the program's templates), the operations to run on it and what
+// independent readers (xlrd, ssconvert) must see in the saved workbook.
 #include "ReaderCheck.h"
 #include "xls/Workbook.h"
 #include "xls/XlsError.h"
@@ -24,6 +25,12 @@ private:
 };
 
 static const QString Golden = QStringLiteral(RONDAS_XLS_TEST_DIR "/golden");
+
+static QString templatePath(const QString &name)
+{
+    const QString test = Golden + QStringLiteral("/templates/") + name;
+    return QFile::exists(test) ? test : QStringLiteral(RONDAS_TEMPLATE_DIR "/") + name;
+}
 
 void tst_GoldenCases::apply(xls::Workbook &w, const QJsonObject &op)
 {
@@ -69,7 +76,7 @@ void tst_GoldenCases::cases()
     const QJsonObject c = QJsonDocument::fromJson(file.readAll()).object();
 
     xls::Workbook w;
-    w.open(Golden + QStringLiteral("/templates/") + c[QStringLiteral("template")].toString());
+    w.open(templatePath(c[QStringLiteral("template")].toString()));
     for (const QJsonValue &op : c[QStringLiteral("ops")].toArray())
         apply(w, op.toObject());
     QTemporaryDir tmp;
