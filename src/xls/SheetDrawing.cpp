@@ -52,13 +52,16 @@ QByteArray unicodeChars(const QString &s, bool wide)
     return d;
 }
 
-// TXO then its text (each CONTINUE restating the width) and its two formatting runs.
+// TXO then its text (each CONTINUE restating the width) and its two formatting runs. An
+// empty text box has neither text nor runs: the TXO stands alone.
 std::vector<SheetItem> textRecords(const QString &text)
 {
     QByteArray txo;
     append16(txo, 0x0212); append16(txo, 0); txo.append(QByteArray(6, '\0'));
-    append16(txo, quint16(text.size())); append16(txo, 16); append16(txo, 0); append16(txo, 0);
+    append16(txo, quint16(text.size())); append16(txo, text.isEmpty() ? 0 : 16); append16(txo, 0); append16(txo, 0);
     std::vector<SheetItem> out{SheetItem{BiffRecord{sid::Txo, txo}}};
+    if (text.isEmpty())
+        return out;
     const bool wide = needsWide(text);
     const int perRecord = wide ? 4111 : 8223;
     for (qsizetype at = 0, n = 0; at < text.size(); at += n) {

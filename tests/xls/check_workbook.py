@@ -146,7 +146,9 @@ def check_gnumeric(path, exp, fail):
         if got != sorted(exp['merged']):
             fail('ssconvert: merged %r, expected %r' % (got, sorted(exp['merged'])))
     if 'notes' in exp:
-        got = {c.get('ObjectBound'): [c.get('Author'), c.get('Text')] for c in sheet.iter('{%s}CellComment' % ns['gnm'])}
+        # An empty text is written without its attribute.
+        got = {c.get('ObjectBound'): [c.get('Author', ''), c.get('Text', '')]
+               for c in sheet.iter('{%s}CellComment' % ns['gnm'])}
         if got != exp['notes']:
             fail('ssconvert: notes %r, expected %r' % (got, exp['notes']))
     if 'names' in exp:
