@@ -11,6 +11,7 @@ constexpr quint16 DgContainer = 0xF002, SpgrContainer = 0xF003, SpContainer = 0x
                   Fspgr = 0xF009, Fsp = 0xF00A, Fopt = 0xF00B, ClientTextbox = 0xF00D, ClientAnchor = 0xF010,
                   ClientData = 0xF011;
 constexpr quint16 CommentObject = 0x19, TextBoxShape = 202;
+constexpr int BoxRows = 5;   // the height of a new comment's box
 
 QByteArray header(quint16 ver, quint16 inst, quint16 type, quint32 length)
 {
@@ -26,9 +27,11 @@ bool isObjectRecord(quint16 type)
     return type == sid::MsoDrawing || type == sid::Obj || type == sid::Txo || type == sid::Continue;
 }
 
-void addSpan(SheetItem &item, int offFirst, int offLast, RowStore &rows, const QByteArray &data)
+// A shape's anchor rows (offLast -1: its bottom alone) as a span of the record holding them.
+void addAnchor(SheetItem &item, int offFirst, int offLast, RowStore &rows, const QByteArray &data)
 {
-    item.spans.push_back({offFirst, offLast, rows.at(u16(data, offFirst)), rows.at(u16(data, offLast))});
+    Row *first = rows.at(u16(data, offFirst));
+    item.spans.push_back({offFirst, offLast, first, offLast < 0 ? first : rows.at(u16(data, offLast)), true});
     item.whenGone = SheetItem::Refuse;
 }
 
@@ -94,9 +97,9 @@ void SheetDrawing::findAnchors(Worksheet &sheet)
             throw XlsError(QStringLiteral("O modelo contém um desenho que não pode ser deslocado."));
         // Gnumeric anchors a comment of row 1 at row "-1" (0xFFFF): that end stays as it is.
         if (u16(item.rec.data, rwT) == 0xFFFF)
-            addSpan(item, rwB, rwB, sheet.rows(), item.rec.data);
+            addAnchor(item, rwB, -1, sheet.rows(), item.rec.data);
         else
-            addSpan(item, rwT, rwB, sheet.rows(), item.rec.data);
+            addAnchor(item, rwT, rwB, sheet.rows(), item.rec.data);
     });
 }
 
@@ -203,7 +206,7 @@ void SheetDrawing::startDrawing()
     m_hasDrawing = true;
 }
 
-QByteArray SheetDrawing::shapeRecord(quint32 spid, int row, int col)
+QByteArray SheetDrawing::shapeRecord(quint32 spid, int top, int col)
 {
     QByteArray fsp;
     append32(fsp, spid);
@@ -219,9 +222,9 @@ QByteArray SheetDrawing::shapeRecord(quint32 spid, int row, int col)
     QByteArray anchor;
     append16(anchor, 3);
     append16(anchor, quint16(qMin(col + 1, 255))); append16(anchor, 0);
-    append16(anchor, quint16(qMax(row - 1, 0))); append16(anchor, 0);
+    append16(anchor, quint16(top)); append16(anchor, 0);
     append16(anchor, quint16(qMin(col + 3, 255))); append16(anchor, 0);
-    append16(anchor, quint16(qMax(row - 1, 0) + 4)); append16(anchor, 0);
+    append16(anchor, quint16(top + BoxRows - 1)); append16(anchor, 0);
     QByteArray body = header(2, TextBoxShape, Fsp, 8) + fsp
                       + header(3, quint16(std::size(props)), Fopt, quint32(opt.size())) + opt
                       + header(0, 0, ClientAnchor, 18) + anchor + header(0, 0, ClientData, 0);
@@ -235,15 +238,17 @@ void SheetDrawing::addComment(int row, int col, const QString &text, const QStri
         scan();
     if (!m_hasDrawing)
         startDrawing();
-    m_sheet.rows().at(row + 4);
+    // The box starts on the row above the cell, moved up where it would leave the sheet.
+    const int top = qMin(qMax(row - 1, 0), RowStore::MaxRows - BoxRows);
+    m_sheet.rows().at(top + BoxRows - 1);
     m_lastSpid = m_group.nextShapeId(m_dg, m_lastSpid);
     const quint16 objId = ++m_lastObjId;
-    const QByteArray shape = shapeRecord(m_lastSpid, row, col);
+    const QByteArray shape = shapeRecord(m_lastSpid, top, col);
     growContainers(quint32(shape.size()) + 8);
 
     SheetItem shapeItem{BiffRecord{sid::MsoDrawing, shape}};
     const int anchorAt = shape.size() - 8 - 18;
-    addSpan(shapeItem, anchorAt + 6, anchorAt + 14, m_sheet.rows(), shape);
+    addAnchor(shapeItem, anchorAt + 6, anchorAt + 14, m_sheet.rows(), shape);
     std::vector<SheetItem> records{std::move(shapeItem), SheetItem{BiffRecord{sid::Obj, commentObj(objId)}},
                                    SheetItem{BiffRecord{sid::MsoDrawing, header(0, 0, ClientTextbox, 0)}}};
     for (SheetItem &t : textRecords(text))

@@ -19,7 +19,7 @@ private:
     void scan();
     void findInsertionPoints();
     void startDrawing();
-    QByteArray shapeRecord(quint32 spid, int row, int col);
+    QByteArray shapeRecord(quint32 spid, int top, int col);
     void growContainers(quint32 bytes);
     void insertObject(std::vector<SheetItem> records);
 

@@ -18,6 +18,18 @@ bool survive(Row *&first, Row *&last, RowStore &rows, int gap)
     return first->pos <= last->pos;
 }
 
+// A top-less anchor's bottom on a deleted row moves up to the row above the gap; with no row
+// above, all of the box is gone.
+bool surviveBottom(Span &s, RowStore &rows, int gap)
+{
+    if (s.first->deleted) {
+        if (gap == 0)
+            return false;
+        s.first = s.last = rows.at(gap - 1);
+    }
+    return true;
+}
+
 } // namespace
 
 Cell &Worksheet::cell(int row, int col)
@@ -153,7 +165,9 @@ bool Worksheet::fixItem(SheetItem &item, int gap)
     }
     std::vector<Span> kept;
     for (Span &s : item.spans) {
-        const bool alive = s.offLast < 0 ? !s.first->deleted : survive(s.first, s.last, m_rows, gap);
+        const bool alive = s.topless()    ? surviveBottom(s, m_rows, gap)
+                           : s.offLast < 0 ? !s.first->deleted
+                                           : survive(s.first, s.last, m_rows, gap);
         if (alive)
             kept.push_back(s);
         else if (item.whenGone == SheetItem::Refuse)
@@ -178,7 +192,8 @@ void Worksheet::deleteRows(int first, int count)
     for (const SheetItem &item : m_items)
         if (item.whenGone == SheetItem::Refuse && !item.dropped)
             for (const Span &s : item.spans) {
-                const int a = s.first->pos, b = s.offLast < 0 ? a : s.last->pos;
+                const int b = s.offLast < 0 ? s.first->pos : s.last->pos;
+                const int a = s.topless() ? 0 : s.first->pos;
                 if (a >= first && b < end)
                     throw XlsError(QStringLiteral("Não é possível apagar linhas que têm comentários, "
                                                   "gráficos ou formatação condicional."));

@@ -76,12 +76,16 @@ void tst_GoldenCases::cases()
     const QJsonObject c = QJsonDocument::fromJson(file.readAll()).object();
 
     xls::Workbook w;
-    w.open(templatePath(c[QStringLiteral("template")].toString()));
-    for (const QJsonValue &op : c[QStringLiteral("ops")].toArray())
-        apply(w, op.toObject());
     QTemporaryDir tmp;
     const QString out = tmp.filePath(QStringLiteral("out.xls"));
-    w.saveAs(out);
+    try {
+        w.open(templatePath(c[QStringLiteral("template")].toString()));
+        for (const QJsonValue &op : c[QStringLiteral("ops")].toArray())
+            apply(w, op.toObject());
+        w.saveAs(out);
+    } catch (const xls::XlsError &e) {
+        QFAIL(qPrintable(e.message()));
+    }
     const QString problems = ReaderCheck::run(out, c[QStringLiteral("expect")].toObject());
     QVERIFY2(problems.isEmpty(), qPrintable(problems));
 }
