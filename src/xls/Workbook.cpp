@@ -249,17 +249,26 @@ CellFormat Workbook::format(int row, int col) const
     return w.globals.formats().format(w.sheet.xfAt(row - 1, col - 1));
 }
 
+static void refuseStyle(const FormatTable &formats, quint16 xf)
+{
+    if (formats.isStyle(xf))
+        throw XlsError(QStringLiteral("O formato %1 é um estilo, não um formato de célula.").arg(xf));
+}
+
 int Workbook::registerFormat(const CellFormat &format)
 {
-    return need(d).globals.formats().registerFormat(format);
+    FormatTable &formats = need(d).globals.formats();
+    refuseStyle(formats, format.xf);
+    return formats.registerFormat(format);
 }
 
 void Workbook::applyFormat(int row, int col, int formatIndex)
 {
     Impl &w = need(d);
     w.checkCell(row, col);
-    if (formatIndex < 0 || !w.globals.formats().hasXf(quint16(formatIndex)))
+    if (formatIndex < 0 || formatIndex > 0xFFFF || !w.globals.formats().hasXf(quint16(formatIndex)))
         throw XlsError(QStringLiteral("Formato inexistente: %1").arg(formatIndex));
+    refuseStyle(w.globals.formats(), quint16(formatIndex));
     w.sheet.cell(row - 1, col - 1).xf = quint16(formatIndex);
 }
 

@@ -46,6 +46,8 @@ public:
 
     // The cell's format (its XF and font attributes); change it and register it to get the
     // index of a format with those attributes, created once however often it is asked for.
+    // Style formats (XF 0..14) describe styles, not cells: registering from one or applying
+    // one is refused.
     CellFormat format(int row, int col) const;
     int registerFormat(const CellFormat &format);
     void applyFormat(int row, int col, int formatIndex);

@@ -123,7 +123,7 @@ const std::vector<LimitEdit> &limitEdits()
 {
     using W = xls::Workbook;
     const QString outside = QStringLiteral("fora dos limites"), range = QStringLiteral("Intervalo de linhas inválido");
-    const QString length = QStringLiteral("32767");
+    const QString length = QStringLiteral("32767"), style = QStringLiteral("é um estilo");
     static const std::vector<LimitEdit> edits{
         {"text on the last row", [](W &w) { w.setText(65536, 1, "fim"); }, {}, cellsAre({{"A65536", "fim"}})},
         {"text past the last row", [](W &w) { w.setText(65537, 1, "x"); }, outside, {}},
@@ -151,6 +151,16 @@ const std::vector<LimitEdit> &limitEdits()
         {"a cell text of 65,536 characters", [](W &w) { w.setText(7, 1, TooLong.repeated(2)); }, length, {}},
         {"a comment of 32,768 characters", [](W &w) { w.addComment(7, 1, TooLong, "R"); }, length, {}},
         {"a comment of 65,536 characters", [](W &w) { w.addComment(7, 1, TooLong.repeated(2), "R"); }, length, {}},
+        {"the default cell format applied", [](W &w) { w.applyFormat(1, 1, 15); }, {},
+         {{"cells", QJsonObject{{"A1", QJsonObject{{"v", "Instalação"}, {"bold", false}}}}}}},
+        {"a style format applied to a cell", [](W &w) { w.applyFormat(1, 1, 0); }, style, {}},
+        {"the last style format applied to a cell", [](W &w) { w.applyFormat(1, 1, 14); }, style, {}},
+        {"a format past the table applied to a cell", [](W &w) { w.applyFormat(1, 1, 4000); },
+         QStringLiteral("Formato inexistente"), {}},
+        {"a format number past 16 bits applied to a cell", [](W &w) { w.applyFormat(1, 1, 0x10000 + 15); },
+         QStringLiteral("Formato inexistente"), {}},
+        {"a format registered from a style", [](W &w) { w.registerFormat(xls::CellFormat{.xf = 0, .bold = true}); },
+         style, {}},
         // A character pair (a UTF-16 surrogate pair) must not be cut by a record boundary: one
         // character before the pairs or two puts a boundary inside a pair in one of the two.
         {"a cell text of pairs after one character, across records",
