@@ -81,6 +81,20 @@ std::vector<SheetItem> textRecords(const QString &text)
     return out;
 }
 
+// NOTE: the cell, whether the comment is shown, its object's id and its author (cut to 54
+// characters, a pair kept whole).
+QByteArray noteRecord(int row, int col, quint16 flags, quint16 objId, const QString &author)
+{
+    QByteArray note;
+    append16(note, quint16(row)); append16(note, quint16(col)); append16(note, flags); append16(note, objId);
+    const QString who = author.left(wholeUnits(author, 0, 54));
+    append16(note, quint16(who.size()));
+    append8(note, needsWide(who) ? 1 : 0);
+    note += unicodeChars(who, needsWide(who));
+    append8(note, 0);
+    return note;
+}
+
 } // namespace
 
 void SheetDrawing::findAnchors(Worksheet &sheet)
@@ -236,6 +250,8 @@ void SheetDrawing::addComment(int row, int col, const QString &text, const QStri
 {
     if (!m_scanned)
         scan();
+    if (replaceComment(row, col, text, author))
+        return;
     if (!m_hasDrawing)
         startDrawing();
     // The box starts on the row above the cell, moved up where it would leave the sheet.
@@ -253,16 +269,9 @@ void SheetDrawing::addComment(int row, int col, const QString &text, const QStri
                                    SheetItem{BiffRecord{sid::MsoDrawing, header(0, 0, ClientTextbox, 0)}}};
     for (SheetItem &t : textRecords(text))
         records.push_back(std::move(t));
-    insertObject(std::move(records));
+    replaceItems(m_objectsEnd, 0, std::move(records));
 
-    QByteArray note;
-    append16(note, quint16(row)); append16(note, quint16(col)); append16(note, 0); append16(note, objId);
-    const QString who = author.left(wholeUnits(author, 0, 54));
-    append16(note, quint16(who.size()));
-    append8(note, needsWide(who) ? 1 : 0);
-    note += unicodeChars(who, needsWide(who));
-    append8(note, 0);
-    SheetItem noteItem{BiffRecord{sid::Note, note}};
+    SheetItem noteItem{BiffRecord{sid::Note, noteRecord(row, col, 0, objId, author)}};
     noteItem.spans.push_back({0, -1, m_sheet.rows().at(row), m_sheet.rows().at(row)});
     noteItem.whenGone = SheetItem::Refuse;
     auto &items = m_sheet.items();
@@ -270,14 +279,57 @@ void SheetDrawing::addComment(int row, int col, const QString &text, const QStri
     ++m_notesEnd;
 }
 
-void SheetDrawing::insertObject(std::vector<SheetItem> records)
+// A cell holds one comment: a second one replaces the text and author of the first (the
+// template's or one added before), in its TXO and NOTE; its box stays where it is.
+bool SheetDrawing::replaceComment(int row, int col, const QString &text, const QString &author)
 {
     auto &items = m_sheet.items();
-    const size_t n = records.size();
-    items.insert(items.begin() + qsizetype(m_objectsEnd), std::make_move_iterator(records.begin()),
-                 std::make_move_iterator(records.end()));
-    m_objectsEnd += n;
-    m_notesEnd += n;
+    const auto note = std::find_if(items.begin(), items.end(), [&](const SheetItem &i) {
+        return i.rec.sid == sid::Note && !i.spans.empty() && i.spans.front().first->pos == row
+               && u16(i.rec.data, 2) == col;
+    });
+    if (note == items.end())
+        return false;
+    const quint16 objId = u16(note->rec.data, 6);
+    note->rec.data = noteRecord(row, col, u16(note->rec.data, 4), objId, author);
+    const size_t txo = textOf(objId);
+    size_t end = txo + 1;
+    while (end < items.size() && items[end].rec.sid == sid::Continue)
+        ++end;
+    replaceItems(txo, end - txo, textRecords(text));
+    return true;
+}
+
+// The TXO of a comment: the first after the comment's OBJ, outside embedded charts.
+size_t SheetDrawing::textOf(quint16 objId) const
+{
+    const auto &items = m_sheet.items();
+    int depth = 0;
+    bool inObject = false;
+    for (size_t i = 0; i < items.size(); ++i) {
+        const quint16 type = items[i].rec.sid;
+        if (type == sid::Bof) ++depth;
+        const bool inChart = depth >= 2;
+        if (type == sid::Eof) --depth;
+        if (inChart)
+            continue;
+        if (type == sid::Obj)
+            inObject = u16(items[i].rec.data, 0) == 0x15 && u16(items[i].rec.data, 6) == objId;
+        else if (type == sid::Txo && inObject)
+            return i;
+    }
+    throw XlsError(QStringLiteral("O comentário que a célula já tem não pode ser substituído."));
+}
+
+// Replaces `count` items from `at` on, keeping the positions held in the drawing valid.
+void SheetDrawing::replaceItems(size_t at, size_t count, std::vector<SheetItem> with)
+{
+    auto &items = m_sheet.items();
+    const auto start = items.erase(items.begin() + qsizetype(at), items.begin() + qsizetype(at + count));
+    items.insert(start, std::make_move_iterator(with.begin()), std::make_move_iterator(with.end()));
+    for (size_t *i : {&m_objectsEnd, &m_notesEnd, &m_dgLength.item, &m_spgrLength.item, &m_fdg.item})
+        if (*i >= at + count)
+            *i = *i + with.size() - count;
 }
 
 } // namespace xls

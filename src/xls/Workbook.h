@@ -53,7 +53,8 @@ public:
     void applyFormat(int row, int col, int formatIndex);
     // The palette index (8..63) nearest to the colour, the lowest one on a tie.
     int nearestPaletteIndex(Rgb colour) const;
-    // The author keeps its first 54 characters (a pair cut there is dropped whole).
+    // The author keeps its first 54 characters (a pair cut there is dropped whole). A cell has
+    // one comment: a second replaces the text and author of the first, the template's as well.
     void addComment(int row, int col, const QString &text, const QString &author = QString());
 
     // Writes the workbook in BIFF8, replacing a file of that name.

@@ -147,8 +147,11 @@ def check_gnumeric(path, exp, fail):
             fail('ssconvert: merged %r, expected %r' % (got, sorted(exp['merged'])))
     if 'notes' in exp:
         # An empty text is written without its attribute.
-        got = {c.get('ObjectBound'): [c.get('Author', ''), c.get('Text', '')]
-               for c in sheet.iter('{%s}CellComment' % ns['gnm'])}
+        comments = [(c.get('ObjectBound'), [c.get('Author', ''), c.get('Text', '')])
+                    for c in sheet.iter('{%s}CellComment' % ns['gnm'])]
+        got = dict(comments)
+        if len(got) != len(comments):
+            fail('ssconvert: more than one comment on a cell: %r' % sorted(c for c, _ in comments))
         if got != exp['notes']:
             fail('ssconvert: notes %r, expected %r' % (got, exp['notes']))
     if 'names' in exp:
