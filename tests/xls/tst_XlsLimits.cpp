@@ -8,7 +8,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <climits>
+#include <cstdio>
 #include <functional>
+#include <unistd.h>
 
 class tst_XlsLimits : public QObject {
     Q_OBJECT
@@ -29,6 +31,38 @@ private:
 };
 
 static const QString Templates = QStringLiteral(RONDAS_XLS_TEST_DIR "/golden/templates/");
+
+// What the process writes on stderr (file descriptor 2) while it lives, libraries' warnings too.
+class StderrCapture {
+public:
+    StderrCapture()
+    {
+        m_file.open();
+        std::fflush(stderr);
+        m_saved = dup(2);
+        dup2(m_file.handle(), 2);
+    }
+    ~StderrCapture() { restore(); }
+    QString text()
+    {
+        restore();
+        m_file.seek(0);
+        return QString::fromUtf8(m_file.readAll());
+    }
+
+private:
+    void restore()
+    {
+        if (m_saved < 0)
+            return;
+        std::fflush(stderr);
+        dup2(m_saved, 2);
+        close(m_saved);
+        m_saved = -1;
+    }
+    QTemporaryFile m_file;
+    int m_saved = -1;
+};
 
 static QByteArray readFile(const QString &path)
 {
@@ -59,6 +93,11 @@ void tst_XlsLimits::refusedTemplates_data()
                                << QStringLiteral("não é um livro Excel 97-2003");
     QTest::newRow("truncated container") << write(QStringLiteral("cortado.xls"), good.left(1500))
                                          << QStringLiteral(".xls");
+    // The header's pointer to the mini stream's allocation table (offset 60) points nowhere.
+    QByteArray lostMiniTable = good;
+    lostMiniTable[60] = char(0xFF);
+    QTest::newRow("container whose mini stream table is lost")
+        << write(QStringLiteral("sem-tabela.xls"), lostMiniTable) << QStringLiteral("Ficheiro danificado");
     QTest::newRow("encrypted") << write(QStringLiteral("cifrado.xls"), encrypted)
                                << QStringLiteral("protegido por palavra-passe");
     QTest::newRow("automatic filter") << Templates + QStringLiteral("lo-autofilter.xls")
@@ -67,16 +106,19 @@ void tst_XlsLimits::refusedTemplates_data()
                                                             << QStringLiteral("noutras folhas");
 }
 
-// Every refusal is an XlsError whose message names the cause and the file.
+// Every refusal is an XlsError whose message names the cause and the file, and nothing else:
+// the container library's own warnings stay off stderr.
 void tst_XlsLimits::refusedTemplates()
 {
     QFETCH(QString, path);
     QFETCH(QString, cause);
     xls::Workbook w;
+    StderrCapture stderrText;
     try {
         w.open(path);
         QFAIL("the template was accepted");
     } catch (const xls::XlsError &e) {
+        QCOMPARE(stderrText.text(), QString());
         QVERIFY2(e.message().contains(cause), qPrintable(e.message()));
         QVERIFY2(e.message().contains(path), qPrintable(e.message()));
     }
