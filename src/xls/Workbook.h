@@ -40,7 +40,8 @@ public:
     QString text(int row, int col) const;
 
     // Inserts `count` copies of rows first..last (values, formats, height, merges lying in
-    // them) before row `dest`; the rows from `dest` on move down.
+    // them) before row `dest`; the rows from `dest` on move down. A merge the copies go into
+    // strictly inside grows around them; copies of merges in its columns are refused.
     void insertCopies(int first, int last, int dest, int count);
     void deleteRows(int first, int count);
 

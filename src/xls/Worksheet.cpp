@@ -78,13 +78,14 @@ void Worksheet::insertCopies(int first, int last, int dest, int count)
     if (qint64(m_rows.size()) + qint64(len) * count > 4 * RowStore::MaxRows)
         throw XlsError(QStringLiteral("O livro excede 65536 linhas."));
     m_rows.at(qMax(last, dest));
+    const std::vector<PlacedMerge> merges = mergesWithin(first, last);
+    refuseMergesInMerges(merges, dest);
     std::vector<Row *> clones;
     clones.reserve(size_t(len) * size_t(count));
     std::vector<CopiedFormula> formulas;
     for (int k = 0; k < count; ++k)
         for (int i = first; i <= last; ++i)
             clones.push_back(cloneRow(*m_rows.at(i), dest + k * len + (i - first), formulas));
-    const std::vector<PlacedMerge> merges = mergesWithin(first, last);
     m_rows.insert(dest, clones);
     for (const CopiedFormula &f : formulas)
         retarget(f);
@@ -129,6 +130,17 @@ std::vector<Worksheet::PlacedMerge> Worksheet::mergesWithin(int first, int last)
         }
     }
     return found;
+}
+
+// A merge that rows go into strictly inside grows around all the copies; a copied merge in its
+// columns would overlap it, which readers refuse.
+void Worksheet::refuseMergesInMerges(const std::vector<PlacedMerge> &copied, int dest) const
+{
+    for (const Merge &around : m_merges)
+        if (around.first->pos < dest && dest <= around.last->pos)
+            for (const PlacedMerge &c : copied)
+                if (c.merge.firstCol <= around.lastCol && around.firstCol <= c.merge.lastCol)
+                    throw XlsError(QStringLiteral("As cópias poriam células unidas dentro de outras células unidas."));
 }
 
 void Worksheet::addMerge(const Merge &m)

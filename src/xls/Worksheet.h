@@ -46,6 +46,7 @@ private:
         int height;
     };
     std::vector<PlacedMerge> mergesWithin(int first, int last) const;
+    void refuseMergesInMerges(const std::vector<PlacedMerge> &copied, int dest) const;
     void addMerge(const Merge &m);
     void fixFormulaRefs(QByteArray &rgce, std::vector<RefSlot> &refs, int gap);
     bool fixItem(SheetItem &item, int gap);

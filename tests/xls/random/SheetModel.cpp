@@ -7,7 +7,7 @@ namespace {
 const QString Outside = QStringLiteral("fora dos limites"), Range = QStringLiteral("Intervalo de linhas inválido"),
               TooLong = QStringLiteral("32767"), TooManyRows = QStringLiteral("65536"),
               Undeletable = QStringLiteral("Não é possível apagar"), Style = QStringLiteral("é um estilo"),
-              NoFormat = QStringLiteral("Formato inexistente");
+              NoFormat = QStringLiteral("Formato inexistente"), MergeInMerge = QStringLiteral("células unidas");
 
 QString cellName(qint64 row, int col)   // both from 0
 {
@@ -165,6 +165,10 @@ QString SheetModel::insertCopies(int first, int last, int dest, int count)
     for (const Merge &m : m_merges)
         if (m.first >= from && m.last <= to)
             mergesCopied.push_back(m);
+    for (const Merge &around : m_merges)   // grows around the copies: none of its columns may come in
+        for (const Merge &m : mergesCopied)
+            if (around.first < at && at <= around.last && m.firstCol <= around.lastCol && around.firstCol <= m.lastCol)
+                return MergeInMerge;
     shiftDown(at, added);
     for (int k = 0; k < count; ++k) {
         const qint64 offset = at + k * len - from;

@@ -1,5 +1,5 @@
 // Randomized check of the workbook engine: seeded random edits on the program's templates and
-// the test templates, run on the engine and on the check's own SheetModel at once. Each edit
+// four test templates, run on the engine and on the check's own SheetModel at once. Each edit
 // must be refused or done by both alike; each saved workbook is read back whole by xlrd and
 // ssconvert (random_check.py: every cell, merge and comment, ssconvert silent) and reopened by
 // the engine.
@@ -65,7 +65,8 @@ std::vector<Template> loadTemplates()
     for (const char *name : {RONDAS_TEMPLATE_DIR "/RondasPnts.xls", RONDAS_TEMPLATE_DIR "/RondasValidacao.xls",
                              RONDAS_TEMPLATE_DIR "/RondasGraficos01.xls", RONDAS_XLS_TEST_DIR "/golden/templates/lo-fixture.xls",
                              RONDAS_XLS_TEST_DIR "/golden/templates/gnm-fixture.xls",
-                             RONDAS_XLS_TEST_DIR "/golden/templates/gnm-plain.xls"}) {
+                             RONDAS_XLS_TEST_DIR "/golden/templates/gnm-plain.xls",
+                             RONDAS_XLS_TEST_DIR "/golden/templates/gnm-merges.xls"}) {
         QProcess p;
         p.start(QStringLiteral("/usr/bin/python3"),
                 {QStringLiteral(RONDAS_XLS_TEST_DIR "/random_check.py"), QStringLiteral("dump"), QString::fromUtf8(name)});
