@@ -52,8 +52,7 @@ def gnumeric_comments(sheet):
 
 
 def dump(path):
-    book = xlrd.open_workbook(path, formatting_info=True)
-    sh = book.sheet_by_index(0)
+    book, sh = open_book(path)
     formulas = set()
     sheet = gnumeric_root(path, lambda problem: sys.exit(problem))
     for name, (text, formula) in gnumeric_cells(sheet).items():
@@ -93,23 +92,27 @@ def same_value(got, want):
     return got == want
 
 
+def open_book(path):
+    # Ragged rows: a sheet with one cell far right on its last row is not padded to a full grid.
+    book = xlrd.open_workbook(path, formatting_info=True, ragged_rows=True)
+    return book, book.sheet_by_index(0)
+
+
 def compare_xlrd(path, exp, fail):
-    book = xlrd.open_workbook(path, formatting_info=True)
-    sh = book.sheet_by_index(0)
+    book, sh = open_book(path)
     cells = exp['cells']
     seen = set()
     for r in range(sh.nrows):
-        for c in range(sh.row_len(r)):
-            cell = sh.cell(r, c)
-            if cell.ctype in (xlrd.XL_CELL_EMPTY, xlrd.XL_CELL_BLANK) or cell.value == '':
+        for c, (kind, value) in enumerate(zip(sh.row_types(r), sh.row_values(r))):
+            if kind in (xlrd.XL_CELL_EMPTY, xlrd.XL_CELL_BLANK) or value == '':
                 continue
             name = cellname(r, c)
             seen.add(name)
             want = cells.get(name)
             if want is None or want['kind'] == 'blank':
-                fail('xlrd %s: unexpected value %r' % (name, cell.value))
-            elif not same_value(cell.value, want['v']):
-                fail('xlrd %s: value %r, expected %r' % (name, cell.value, want['v']))
+                fail('xlrd %s: unexpected value %r' % (name, value))
+            elif not same_value(value, want['v']):
+                fail('xlrd %s: value %r, expected %r' % (name, value, want['v']))
     for name, want in cells.items():
         if want['kind'] != 'blank' and want['v'] != '' and name not in seen:
             fail('xlrd %s: missing, expected %r' % (name, want['v']))
