@@ -43,6 +43,8 @@ public:
     // them) before row `dest`; the rows from `dest` on move down. A merge the copies go into
     // strictly inside grows around them; copies of merges in its columns are refused.
     void insertCopies(int first, int last, int dest, int count);
+    // Deletes `count` rows from `first` on (a count past the sheet: all of them). A range
+    // loses its deleted rows; a merge left with one cell is dropped.
     void deleteRows(int first, int count);
 
     // The cell's format (its XF and font attributes); change it and register it to get the

@@ -220,7 +220,10 @@ void Worksheet::deleteRows(int first, int count)
     for (SheetItem &item : m_items)
         if (!item.dropped && !fixItem(item, first))
             item.dropped = true;
-    std::erase_if(m_merges, [&](Merge &m) { return !survive(m.first, m.last, m_rows, first); });
+    // A merge left with one cell is no merge: readers drop or rewrite it.
+    std::erase_if(m_merges, [&](Merge &m) {
+        return !survive(m.first, m.last, m_rows, first) || (m.first == m.last && m.firstCol == m.lastCol);
+    });
     indexMerges();
 }
 

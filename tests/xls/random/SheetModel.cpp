@@ -225,7 +225,8 @@ bool SheetModel::dropsProtected(qint64 first, qint64 end) const
                        [&](const Span &s) { return qMax<qint64>(s.first, 0) >= first && s.last < end; });
 }
 
-// Ranges lose their deleted rows and go when nothing of them is left; a shape's deleted top
+// Ranges lose their deleted rows and go when nothing of them is left (a merge also when one
+// cell is left); a shape's deleted top
 // moves down to the first row after the gap, a deleted bottom up to the last one before it.
 void SheetModel::removeRows(qint64 first, qint64 end)
 {
@@ -238,7 +239,7 @@ void SheetModel::removeRows(qint64 first, qint64 end)
     for (const Merge &m : m_merges) {
         const Merge kept{afterDelete(m.first, first, end, first), afterDelete(m.last, first, end, first - 1),
                          m.firstCol, m.lastCol};
-        if (kept.first <= kept.last)
+        if (kept.first < kept.last || (kept.first == kept.last && kept.firstCol < kept.lastCol))
             merges.push_back(kept);
     }
     m_merges = std::move(merges);
