@@ -4,7 +4,7 @@
 // with a Portuguese message; a refused call changes nothing, and a save that fails leaves no
 // file under the chosen name. A cell named by a call must lie on the sheet (rows 1..65,536,
 // columns 1..256); copies may push rows past the last one, and the save refuses them unless
-// they were deleted again.
+// they were deleted again (only the bottom of a shape pushed past the last row is cut there).
 //
 // Whatever names a row follows it through inserts and deletes: formulas (a range grows when
 // rows go in strictly inside it), names, merges, hyperlinks, comments and shape anchors,
@@ -49,8 +49,8 @@ public:
 
     // The cell's format (its XF and font attributes); change it and register it to get the
     // index of a format with those attributes, created once however often it is asked for.
-    // Style formats (XF 0..14) describe styles, not cells: registering from one or applying
-    // one is refused.
+    // Style formats (XF 0..14, and any other XF marked as a style) describe styles, not cells:
+    // registering from one or applying one is refused.
     CellFormat format(int row, int col) const;
     int registerFormat(const CellFormat &format);
     void applyFormat(int row, int col, int formatIndex);
@@ -58,6 +58,7 @@ public:
     int nearestPaletteIndex(Rgb colour) const;
     // The author keeps its first 54 characters (a pair cut there is dropped whole). A cell has
     // one comment: a second replaces the text and author of the first, the template's as well.
+    // A new comment's box starts on the row above the cell, moved up to stay on the sheet.
     void addComment(int row, int col, const QString &text, const QString &author = QString());
 
     // Writes the workbook in BIFF8, replacing a file of that name.
