@@ -16,6 +16,7 @@ constexpr std::array<quint32, 56> DefaultPalette = {
 constexpr int FontColour = 4, FontWeight = 6, FontFlags = 2, FontUnderline = 10;
 constexpr quint16 ItalicBit = 0x0002, StrikeBit = 0x0008;
 constexpr int XfUsedAttributes = 9;
+constexpr quint16 XfStyleBit = 0x0004;
 constexpr quint8 UsedFont = 0x08;
 constexpr int MaxFonts = 510, MaxXfs = 4050;
 
@@ -48,6 +49,11 @@ void FormatTable::read(const std::vector<BiffRecord> &globals)
         throw XlsError(QStringLiteral("Ficheiro danificado: faltam os formatos do livro."));
     m_firstNewFont = int(m_fonts.size());
     m_firstNewXf = int(m_xfs.size());
+}
+
+bool FormatTable::isStyle(quint16 xf) const
+{
+    return hasXf(xf) && (u16(m_xfs[xf], 4) & XfStyleBit);
 }
 
 const QByteArray &FormatTable::fontOf(quint16 xf) const
@@ -102,7 +108,7 @@ quint16 FormatTable::registerFormat(const CellFormat &f)
     QByteArray xf = m_xfs[base];
     put16(xf, 0, addFont(font));
     // A cell XF uses its own font only when it says so.
-    if (!(u16(xf, 4) & 0x0004))
+    if (!(u16(xf, 4) & XfStyleBit))
         xf[XfUsedAttributes] = char(quint8(xf[XfUsedAttributes]) | UsedFont);
     auto it = m_xfIndex.constFind(xf);
     if (it != m_xfIndex.constEnd())

@@ -17,6 +17,9 @@ public:
     quint16 registerFormat(const CellFormat &f);
     quint16 nearestPaletteIndex(Rgb colour) const;
     bool hasXf(quint16 xf) const { return xf < m_xfs.size(); }
+    // A style XF (Normal, Comma, ...: 0..14 in every workbook, and any other with the style
+    // bit) describes a style, not a cell.
+    bool isStyle(quint16 xf) const;
 
     int originalFontCount() const { return m_firstNewFont; }
     int originalXfCount() const { return m_firstNewXf; }

@@ -17,20 +17,35 @@ struct GObjectUnref {
 };
 template <typename T> using GPtr = std::unique_ptr<T, GObjectUnref>;
 
-void ignoreLog(const gchar *, GLogLevelFlags, const gchar *, gpointer) {}
+// libgsf reports broken containers through GLib's log as well, in its own domains and in
+// none; our caller gets an XlsError instead. Messages logged while this thread is inside a
+// libgsf call are dropped, every other message goes where it went before.
+thread_local int t_insideGsf = 0;
+GLogFunc g_earlierHandler = g_log_default_handler;
 
-// libgsf reports broken containers on stderr as well; our caller gets an XlsError instead.
-void ensureGsf()
+void filterLog(const gchar *domain, GLogLevelFlags level, const gchar *message, gpointer data)
 {
-    static const bool done = [] {
-        gsf_init();
-        const auto levels = GLogLevelFlags(G_LOG_LEVEL_WARNING | G_LOG_LEVEL_CRITICAL);
-        g_log_set_handler("libgsf:msole", levels, ignoreLog, nullptr);
-        g_log_set_handler("libgsf", levels, ignoreLog, nullptr);
-        return true;
-    }();
-    (void)done;
+    if (t_insideGsf > 0 && !(level & G_LOG_LEVEL_ERROR))
+        return;
+    g_earlierHandler(domain, level, message, data);
 }
+
+class InsideGsf {
+public:
+    InsideGsf()
+    {
+        static const bool ready = [] {
+            gsf_init();
+            g_earlierHandler = g_log_set_default_handler(filterLog, nullptr);
+            return true;
+        }();
+        (void)ready;
+        ++t_insideGsf;
+    }
+    ~InsideGsf() { --t_insideGsf; }
+    InsideGsf(const InsideGsf &) = delete;
+    InsideGsf &operator=(const InsideGsf &) = delete;
+};
 
 QByteArray readInput(GsfInput *in)
 {
@@ -84,7 +99,7 @@ void writeChildren(GsfOutfile *dir, const OleEntry &from)
 
 OleContainer OleContainer::fromBytes(const QByteArray &bytes, const QString &pathForMessages)
 {
-    ensureGsf();
+    const InsideGsf quiet;
     GPtr<GsfInput> input(gsf_input_memory_new(reinterpret_cast<const guint8 *>(bytes.constData()),
                                               bytes.size(), FALSE));
     GError *err = nullptr;
@@ -110,7 +125,7 @@ OleEntry *OleContainer::stream(const QByteArray &name)
 
 QByteArray OleContainer::toBytes() const
 {
-    ensureGsf();
+    const InsideGsf quiet;
     GPtr<GsfOutput> sink(gsf_output_memory_new());
     GPtr<GsfOutfile> ole(gsf_outfile_msole_new(sink.get()));
     if (!ole)

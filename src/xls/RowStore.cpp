@@ -32,7 +32,7 @@ void RowStore::remove(int pos, int count)
 {
     if (pos >= size())
         return;
-    const int end = qMin(size(), pos + count);
+    const int end = int(qMin<qint64>(size(), qint64(pos) + count));
     for (int i = pos; i < end; ++i)
         m_rows[size_t(i)]->deleted = true;
     m_rows.erase(m_rows.begin() + pos, m_rows.begin() + end);

@@ -1,6 +1,7 @@
 #include "xls/SharedStrings.h"
 #include "xls/ByteIo.h"
 #include "xls/RecordWriter.h"
+#include "xls/Utf16Text.h"
 
 namespace xls {
 namespace {
@@ -71,14 +72,6 @@ private:
     size_t m_seg = 0;
     qsizetype m_at = 0;
 };
-
-bool needsWide(const QString &s)
-{
-    for (QChar c : s)
-        if (c.unicode() > 0xFF)
-            return true;
-    return false;
-}
 
 // Accumulates SST payloads, opening a CONTINUE whenever the current one is full.
 struct SstBuilder {
@@ -155,8 +148,8 @@ void SharedStrings::write(RecordWriter &out, quint32 totalRefs) const
         const bool wide = needsWide(e.text);
         const int width = wide ? 2 : 1;
         const int header = 3 + (e.runs.isEmpty() ? 0 : 2) + (e.ext.isEmpty() ? 0 : 4);
-        // The header and the first character never part company.
-        if (b.room() < header + width)
+        // The header and the first character (both halves of a pair) never part company.
+        if (b.room() < header + width * unitsAt(e.text, 0))
             b.next();
         if (i % bucket == 0)
             marks.push_back({b.payloads.size() - 1, b.cur().size()});
@@ -167,7 +160,7 @@ void SharedStrings::write(RecordWriter &out, quint32 totalRefs) const
         if (!e.ext.isEmpty())
             append32(b.cur(), quint32(e.ext.size()));
         for (qsizetype c = 0; c < e.text.size(); ++c) {
-            if (b.room() < width) {
+            if (b.room() < width * unitsAt(e.text, c)) {
                 b.next();
                 append8(b.cur(), wide ? 1 : 0);   // a split character array restates its width
             }

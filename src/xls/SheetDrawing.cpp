@@ -2,6 +2,7 @@
 #include "xls/ByteIo.h"
 #include "xls/DrawingGroup.h"
 #include "xls/EscherWalker.h"
+#include "xls/Utf16Text.h"
 
 namespace xls {
 namespace {
@@ -10,6 +11,7 @@ constexpr quint16 DgContainer = 0xF002, SpgrContainer = 0xF003, SpContainer = 0x
                   Fspgr = 0xF009, Fsp = 0xF00A, Fopt = 0xF00B, ClientTextbox = 0xF00D, ClientAnchor = 0xF010,
                   ClientData = 0xF011;
 constexpr quint16 CommentObject = 0x19, TextBoxShape = 202;
+constexpr int BoxRows = 5;   // the height of a new comment's box
 
 QByteArray header(quint16 ver, quint16 inst, quint16 type, quint32 length)
 {
@@ -25,9 +27,11 @@ bool isObjectRecord(quint16 type)
     return type == sid::MsoDrawing || type == sid::Obj || type == sid::Txo || type == sid::Continue;
 }
 
-void addSpan(SheetItem &item, int offFirst, int offLast, RowStore &rows, const QByteArray &data)
+// A shape's anchor rows (offLast -1: its bottom alone) as a span of the record holding them.
+void addAnchor(SheetItem &item, int offFirst, int offLast, RowStore &rows, const QByteArray &data)
 {
-    item.spans.push_back({offFirst, offLast, rows.at(u16(data, offFirst)), rows.at(u16(data, offLast))});
+    Row *first = rows.at(u16(data, offFirst));
+    item.spans.push_back({offFirst, offLast, first, offLast < 0 ? first : rows.at(u16(data, offLast)), true});
     item.whenGone = SheetItem::Refuse;
 }
 
@@ -51,24 +55,23 @@ QByteArray unicodeChars(const QString &s, bool wide)
     return d;
 }
 
-bool needsWide(const QString &s)
-{
-    return std::any_of(s.begin(), s.end(), [](QChar c) { return c.unicode() > 0xFF; });
-}
-
-// TXO then its text (each CONTINUE restating the width) and its two formatting runs.
+// TXO then its text (each CONTINUE restating the width) and its two formatting runs. An
+// empty text box has neither text nor runs: the TXO stands alone.
 std::vector<SheetItem> textRecords(const QString &text)
 {
     QByteArray txo;
     append16(txo, 0x0212); append16(txo, 0); txo.append(QByteArray(6, '\0'));
-    append16(txo, quint16(text.size())); append16(txo, 16); append16(txo, 0); append16(txo, 0);
+    append16(txo, quint16(text.size())); append16(txo, text.isEmpty() ? 0 : 16); append16(txo, 0); append16(txo, 0);
     std::vector<SheetItem> out{SheetItem{BiffRecord{sid::Txo, txo}}};
+    if (text.isEmpty())
+        return out;
     const bool wide = needsWide(text);
     const int perRecord = wide ? 4111 : 8223;
-    for (qsizetype at = 0; at < text.size(); at += perRecord) {
+    for (qsizetype at = 0, n = 0; at < text.size(); at += n) {
+        n = wholeUnits(text, at, perRecord);
         QByteArray piece;
         append8(piece, wide ? 1 : 0);
-        piece += unicodeChars(text.mid(at, perRecord), wide);
+        piece += unicodeChars(text.mid(at, n), wide);
         out.push_back(SheetItem{BiffRecord{sid::Continue, piece}});
     }
     QByteArray runs;
@@ -76,6 +79,20 @@ std::vector<SheetItem> textRecords(const QString &text)
     append16(runs, quint16(text.size())); append16(runs, 0); append32(runs, 0);
     out.push_back(SheetItem{BiffRecord{sid::Continue, runs}});
     return out;
+}
+
+// NOTE: the cell, whether the comment is shown, its object's id and its author (cut to 54
+// characters, a pair kept whole).
+QByteArray noteRecord(int row, int col, quint16 flags, quint16 objId, const QString &author)
+{
+    QByteArray note;
+    append16(note, quint16(row)); append16(note, quint16(col)); append16(note, flags); append16(note, objId);
+    const QString who = author.left(wholeUnits(author, 0, 54));
+    append16(note, quint16(who.size()));
+    append8(note, needsWide(who) ? 1 : 0);
+    note += unicodeChars(who, needsWide(who));
+    append8(note, 0);
+    return note;
 }
 
 } // namespace
@@ -94,9 +111,9 @@ void SheetDrawing::findAnchors(Worksheet &sheet)
             throw XlsError(QStringLiteral("O modelo contém um desenho que não pode ser deslocado."));
         // Gnumeric anchors a comment of row 1 at row "-1" (0xFFFF): that end stays as it is.
         if (u16(item.rec.data, rwT) == 0xFFFF)
-            addSpan(item, rwB, rwB, sheet.rows(), item.rec.data);
+            addAnchor(item, rwB, -1, sheet.rows(), item.rec.data);
         else
-            addSpan(item, rwT, rwB, sheet.rows(), item.rec.data);
+            addAnchor(item, rwT, rwB, sheet.rows(), item.rec.data);
     });
 }
 
@@ -203,7 +220,7 @@ void SheetDrawing::startDrawing()
     m_hasDrawing = true;
 }
 
-QByteArray SheetDrawing::shapeRecord(quint32 spid, int row, int col)
+QByteArray SheetDrawing::shapeRecord(quint32 spid, int top, int col)
 {
     QByteArray fsp;
     append32(fsp, spid);
@@ -219,9 +236,9 @@ QByteArray SheetDrawing::shapeRecord(quint32 spid, int row, int col)
     QByteArray anchor;
     append16(anchor, 3);
     append16(anchor, quint16(qMin(col + 1, 255))); append16(anchor, 0);
-    append16(anchor, quint16(qMax(row - 1, 0))); append16(anchor, 0);
+    append16(anchor, quint16(top)); append16(anchor, 0);
     append16(anchor, quint16(qMin(col + 3, 255))); append16(anchor, 0);
-    append16(anchor, quint16(qMax(row - 1, 0) + 4)); append16(anchor, 0);
+    append16(anchor, quint16(top + BoxRows - 1)); append16(anchor, 0);
     QByteArray body = header(2, TextBoxShape, Fsp, 8) + fsp
                       + header(3, quint16(std::size(props)), Fopt, quint32(opt.size())) + opt
                       + header(0, 0, ClientAnchor, 18) + anchor + header(0, 0, ClientData, 0);
@@ -233,31 +250,28 @@ void SheetDrawing::addComment(int row, int col, const QString &text, const QStri
 {
     if (!m_scanned)
         scan();
+    if (replaceComment(row, col, text, author))
+        return;
     if (!m_hasDrawing)
         startDrawing();
-    m_sheet.rows().at(row + 4);
+    // The box starts on the row above the cell, moved up where it would leave the sheet.
+    const int top = qMin(qMax(row - 1, 0), RowStore::MaxRows - BoxRows);
+    m_sheet.rows().at(top + BoxRows - 1);
     m_lastSpid = m_group.nextShapeId(m_dg, m_lastSpid);
     const quint16 objId = ++m_lastObjId;
-    const QByteArray shape = shapeRecord(m_lastSpid, row, col);
+    const QByteArray shape = shapeRecord(m_lastSpid, top, col);
     growContainers(quint32(shape.size()) + 8);
 
     SheetItem shapeItem{BiffRecord{sid::MsoDrawing, shape}};
     const int anchorAt = shape.size() - 8 - 18;
-    addSpan(shapeItem, anchorAt + 6, anchorAt + 14, m_sheet.rows(), shape);
+    addAnchor(shapeItem, anchorAt + 6, anchorAt + 14, m_sheet.rows(), shape);
     std::vector<SheetItem> records{std::move(shapeItem), SheetItem{BiffRecord{sid::Obj, commentObj(objId)}},
                                    SheetItem{BiffRecord{sid::MsoDrawing, header(0, 0, ClientTextbox, 0)}}};
     for (SheetItem &t : textRecords(text))
         records.push_back(std::move(t));
-    insertObject(std::move(records));
+    replaceItems(m_objectsEnd, 0, std::move(records));
 
-    QByteArray note;
-    append16(note, quint16(row)); append16(note, quint16(col)); append16(note, 0); append16(note, objId);
-    const QString who = author.left(54);
-    append16(note, quint16(who.size()));
-    append8(note, needsWide(who) ? 1 : 0);
-    note += unicodeChars(who, needsWide(who));
-    append8(note, 0);
-    SheetItem noteItem{BiffRecord{sid::Note, note}};
+    SheetItem noteItem{BiffRecord{sid::Note, noteRecord(row, col, 0, objId, author)}};
     noteItem.spans.push_back({0, -1, m_sheet.rows().at(row), m_sheet.rows().at(row)});
     noteItem.whenGone = SheetItem::Refuse;
     auto &items = m_sheet.items();
@@ -265,14 +279,57 @@ void SheetDrawing::addComment(int row, int col, const QString &text, const QStri
     ++m_notesEnd;
 }
 
-void SheetDrawing::insertObject(std::vector<SheetItem> records)
+// A cell holds one comment: a second one replaces the text and author of the first (the
+// template's or one added before), in its TXO and NOTE; its box stays where it is.
+bool SheetDrawing::replaceComment(int row, int col, const QString &text, const QString &author)
 {
     auto &items = m_sheet.items();
-    const size_t n = records.size();
-    items.insert(items.begin() + qsizetype(m_objectsEnd), std::make_move_iterator(records.begin()),
-                 std::make_move_iterator(records.end()));
-    m_objectsEnd += n;
-    m_notesEnd += n;
+    const auto note = std::find_if(items.begin(), items.end(), [&](const SheetItem &i) {
+        return i.rec.sid == sid::Note && !i.spans.empty() && i.spans.front().first->pos == row
+               && u16(i.rec.data, 2) == col;
+    });
+    if (note == items.end())
+        return false;
+    const quint16 objId = u16(note->rec.data, 6);
+    note->rec.data = noteRecord(row, col, u16(note->rec.data, 4), objId, author);
+    const size_t txo = textOf(objId);
+    size_t end = txo + 1;
+    while (end < items.size() && items[end].rec.sid == sid::Continue)
+        ++end;
+    replaceItems(txo, end - txo, textRecords(text));
+    return true;
+}
+
+// The TXO of a comment: the first after the comment's OBJ, outside embedded charts.
+size_t SheetDrawing::textOf(quint16 objId) const
+{
+    const auto &items = m_sheet.items();
+    int depth = 0;
+    bool inObject = false;
+    for (size_t i = 0; i < items.size(); ++i) {
+        const quint16 type = items[i].rec.sid;
+        if (type == sid::Bof) ++depth;
+        const bool inChart = depth >= 2;
+        if (type == sid::Eof) --depth;
+        if (inChart)
+            continue;
+        if (type == sid::Obj)
+            inObject = u16(items[i].rec.data, 0) == 0x15 && u16(items[i].rec.data, 6) == objId;
+        else if (type == sid::Txo && inObject)
+            return i;
+    }
+    throw XlsError(QStringLiteral("O comentário que a célula já tem não pode ser substituído."));
+}
+
+// Replaces `count` items from `at` on, keeping the positions held in the drawing valid.
+void SheetDrawing::replaceItems(size_t at, size_t count, std::vector<SheetItem> with)
+{
+    auto &items = m_sheet.items();
+    const auto start = items.erase(items.begin() + qsizetype(at), items.begin() + qsizetype(at + count));
+    items.insert(start, std::make_move_iterator(with.begin()), std::make_move_iterator(with.end()));
+    for (size_t *i : {&m_objectsEnd, &m_notesEnd, &m_dgLength.item, &m_spgrLength.item, &m_fdg.item})
+        if (*i >= at + count)
+            *i = *i + with.size() - count;
 }
 
 } // namespace xls

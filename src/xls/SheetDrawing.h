@@ -1,6 +1,7 @@
 #pragma once
 // The edited sheet's drawing: finds the anchors of its shapes (so they follow the rows) and
-// adds cell comments: the shape, OBJ, text box, TXO and NOTE records a comment is made of.
+// adds cell comments: the shape, OBJ, text box, TXO and NOTE records a comment is made of; a
+// comment on a cell that has one replaces its text and author.
 #include "xls/Worksheet.h"
 
 namespace xls {
@@ -19,9 +20,11 @@ private:
     void scan();
     void findInsertionPoints();
     void startDrawing();
-    QByteArray shapeRecord(quint32 spid, int row, int col);
+    QByteArray shapeRecord(quint32 spid, int top, int col);
     void growContainers(quint32 bytes);
-    void insertObject(std::vector<SheetItem> records);
+    bool replaceComment(int row, int col, const QString &text, const QString &author);
+    size_t textOf(quint16 objId) const;
+    void replaceItems(size_t at, size_t count, std::vector<SheetItem> with);
 
     Worksheet &m_sheet;
     DrawingGroup &m_group;

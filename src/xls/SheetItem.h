@@ -13,6 +13,11 @@ struct Span {
     int offLast = -1;          // -1: a single row field
     Row *first = nullptr;
     Row *last = nullptr;
+    // A shape's anchor: a bottom row pushed past the sheet's last row is cut there at save.
+    // Gnumeric writes the top of a comment box on row 1 as row "-1", kept as it is: that anchor
+    // is its bottom alone (offLast -1) and reaches from the top of the sheet.
+    bool shape = false;
+    bool topless() const { return shape && offLast < 0; }
 };
 
 struct SheetItem {

@@ -15,6 +15,12 @@ quint16 rowNumber(const Row *r)
     return quint16(r->pos);
 }
 
+// A shape's bottom row: one pushed past the last row is cut there, the shape ends with the sheet.
+quint16 shapeBottom(const Row *r)
+{
+    return quint16(qMin(r->pos, 0xFFFF));
+}
+
 QByteArray cellHead(const Row &row, const Cell &c)
 {
     QByteArray d;
@@ -54,9 +60,13 @@ void SheetWriter::writeItem(const SheetItem &item)
         m_defColWidthAt = m_out.offset();
     QByteArray d = item.rec.data;
     for (const Span &s : item.spans) {
+        if (s.topless()) {
+            put16(d, s.offFirst, shapeBottom(s.first));
+            continue;
+        }
         put16(d, s.offFirst, rowNumber(s.first));
         if (s.offLast >= 0)
-            put16(d, s.offLast, rowNumber(s.last));
+            put16(d, s.offLast, s.shape ? shapeBottom(s.last) : rowNumber(s.last));
     }
     if (item.rgceAt >= 0) {
         QByteArray rgce = d.mid(item.rgceAt);

@@ -52,10 +52,18 @@ struct Workbook::Impl {
 
     void load(const QByteArray &stream);
     void refuseReferencesInto(const std::vector<BiffRecord> &otherSheet);
+    // Cells are refused past the sheet at the call: rows copied past it may still be deleted
+    // before the save, but nothing is written there.
     void checkCell(int row, int col) const
     {
-        if (row < 1 || row > 4 * RowStore::MaxRows || col < 1 || col > MaxCols)
+        if (row < 1 || row > RowStore::MaxRows || col < 1 || col > MaxCols)
             throw XlsError(QStringLiteral("Célula fora dos limites do livro: linha %1, coluna %2.").arg(row).arg(col));
+    }
+    static void checkText(const QString &text)
+    {
+        if (text.size() > MaxTextLength)
+            throw XlsError(QStringLiteral("Texto demasiado longo: %1 caracteres, quando uma célula ou um comentário "
+                                          "aceita no máximo %2.").arg(text.size()).arg(MaxTextLength));
     }
     QByteArray stream();
 };
@@ -184,6 +192,7 @@ void Workbook::setText(int row, int col, const QString &text)
 {
     Impl &w = need(d);
     w.checkCell(row, col);
+    Impl::checkText(text);
     Cell &c = w.sheet.cell(row - 1, col - 1);
     c.kind = Cell::Sst;
     c.value = w.globals.strings().intern(text);
@@ -214,14 +223,23 @@ QString Workbook::text(int row, int col) const
     return c && c->kind == Cell::Sst ? w.globals.strings().text(c->value) : QString();
 }
 
+// The 0-based position of a row argument; row 0 and below are refused here, before the
+// subtraction could overflow.
+static int position(int row)
+{
+    if (row < 1)
+        throw XlsError(QStringLiteral("Intervalo de linhas inválido."));
+    return row - 1;
+}
+
 void Workbook::insertCopies(int first, int last, int dest, int count)
 {
-    need(d).sheet.insertCopies(first - 1, last - 1, dest - 1, count);
+    need(d).sheet.insertCopies(position(first), position(last), position(dest), count);
 }
 
 void Workbook::deleteRows(int first, int count)
 {
-    need(d).sheet.deleteRows(first - 1, count);
+    need(d).sheet.deleteRows(position(first), count);
 }
 
 CellFormat Workbook::format(int row, int col) const
@@ -231,17 +249,26 @@ CellFormat Workbook::format(int row, int col) const
     return w.globals.formats().format(w.sheet.xfAt(row - 1, col - 1));
 }
 
+static void refuseStyle(const FormatTable &formats, quint16 xf)
+{
+    if (formats.isStyle(xf))
+        throw XlsError(QStringLiteral("O formato %1 é um estilo, não um formato de célula.").arg(xf));
+}
+
 int Workbook::registerFormat(const CellFormat &format)
 {
-    return need(d).globals.formats().registerFormat(format);
+    FormatTable &formats = need(d).globals.formats();
+    refuseStyle(formats, format.xf);
+    return formats.registerFormat(format);
 }
 
 void Workbook::applyFormat(int row, int col, int formatIndex)
 {
     Impl &w = need(d);
     w.checkCell(row, col);
-    if (formatIndex < 0 || !w.globals.formats().hasXf(quint16(formatIndex)))
+    if (formatIndex < 0 || formatIndex > 0xFFFF || !w.globals.formats().hasXf(quint16(formatIndex)))
         throw XlsError(QStringLiteral("Formato inexistente: %1").arg(formatIndex));
+    refuseStyle(w.globals.formats(), quint16(formatIndex));
     w.sheet.cell(row - 1, col - 1).xf = quint16(formatIndex);
 }
 
@@ -254,6 +281,7 @@ void Workbook::addComment(int row, int col, const QString &text, const QString &
 {
     Impl &w = need(d);
     w.checkCell(row, col);
+    Impl::checkText(text);
     w.drawing->addComment(row - 1, col - 1, text, author);
 }
 

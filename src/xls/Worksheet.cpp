@@ -18,6 +18,18 @@ bool survive(Row *&first, Row *&last, RowStore &rows, int gap)
     return first->pos <= last->pos;
 }
 
+// A top-less anchor's bottom on a deleted row moves up to the row above the gap; with no row
+// above, all of the box is gone.
+bool surviveBottom(Span &s, RowStore &rows, int gap)
+{
+    if (s.first->deleted) {
+        if (gap == 0)
+            return false;
+        s.first = s.last = rows.at(gap - 1);
+    }
+    return true;
+}
+
 } // namespace
 
 Cell &Worksheet::cell(int row, int col)
@@ -66,20 +78,21 @@ void Worksheet::insertCopies(int first, int last, int dest, int count)
     if (qint64(m_rows.size()) + qint64(len) * count > 4 * RowStore::MaxRows)
         throw XlsError(QStringLiteral("O livro excede 65536 linhas."));
     m_rows.at(qMax(last, dest));
+    const std::vector<PlacedMerge> merges = mergesWithin(first, last);
+    refuseMergesInMerges(merges, dest);
     std::vector<Row *> clones;
     clones.reserve(size_t(len) * size_t(count));
     std::vector<CopiedFormula> formulas;
     for (int k = 0; k < count; ++k)
         for (int i = first; i <= last; ++i)
             clones.push_back(cloneRow(*m_rows.at(i), dest + k * len + (i - first), formulas));
-    const std::vector<Merge> merges = mergesWithin(first, last);
     m_rows.insert(dest, clones);
     for (const CopiedFormula &f : formulas)
         retarget(f);
     for (int k = 0; k < count; ++k)
-        for (const Merge &m : merges) {
-            const int top = dest + k * len + m.first->pos - first;
-            addMerge({m_rows.at(top), m_rows.at(top + m.last->pos - m.first->pos), m.firstCol, m.lastCol});
+        for (const PlacedMerge &m : merges) {
+            const int top = dest + k * len + m.offset;
+            addMerge({m_rows.at(top), m_rows.at(top + m.height - 1), m.merge.firstCol, m.merge.lastCol});
         }
 }
 
@@ -103,17 +116,31 @@ void Worksheet::retarget(const CopiedFormula &copy)
     });
 }
 
-// The merges lying wholly in rows first..last, as they are now (copied with the rows).
-std::vector<Merge> Worksheet::mergesWithin(int first, int last) const
+// The merges lying wholly in rows first..last, placed as they are before the insert: once the
+// rows have moved, a merge at or below the destination no longer tells where it was.
+std::vector<Worksheet::PlacedMerge> Worksheet::mergesWithin(int first, int last) const
 {
-    std::vector<Merge> found;
+    std::vector<PlacedMerge> found;
     for (int i = first; i <= last; ++i) {
         auto range = m_mergesByFirst.equal_range(m_rows.rows()[size_t(i)]);
-        for (auto it = range.first; it != range.second; ++it)
-            if (m_merges[it->second].last->pos <= last)
-                found.push_back(m_merges[it->second]);
+        for (auto it = range.first; it != range.second; ++it) {
+            const Merge &m = m_merges[it->second];
+            if (m.last->pos <= last)
+                found.push_back({m, i - first, m.last->pos - i + 1});
+        }
     }
     return found;
+}
+
+// A merge that rows go into strictly inside grows around all the copies; a copied merge in its
+// columns would overlap it, which readers refuse.
+void Worksheet::refuseMergesInMerges(const std::vector<PlacedMerge> &copied, int dest) const
+{
+    for (const Merge &around : m_merges)
+        if (around.first->pos < dest && dest <= around.last->pos)
+            for (const PlacedMerge &c : copied)
+                if (c.merge.firstCol <= around.lastCol && around.firstCol <= c.merge.lastCol)
+                    throw XlsError(QStringLiteral("As cópias poriam células unidas dentro de outras células unidas."));
 }
 
 void Worksheet::addMerge(const Merge &m)
@@ -150,7 +177,9 @@ bool Worksheet::fixItem(SheetItem &item, int gap)
     }
     std::vector<Span> kept;
     for (Span &s : item.spans) {
-        const bool alive = s.offLast < 0 ? !s.first->deleted : survive(s.first, s.last, m_rows, gap);
+        const bool alive = s.topless()    ? surviveBottom(s, m_rows, gap)
+                           : s.offLast < 0 ? !s.first->deleted
+                                           : survive(s.first, s.last, m_rows, gap);
         if (alive)
             kept.push_back(s);
         else if (item.whenGone == SheetItem::Refuse)
@@ -169,12 +198,14 @@ void Worksheet::deleteRows(int first, int count)
         throw XlsError(QStringLiteral("Intervalo de linhas inválido."));
     if (count == 0 || first >= m_rows.size())
         return;
-    // Check the refusals first, so that a refused delete changes nothing.
-    const int end = qMin(m_rows.size(), first + count);
+    // Check the refusals first, so that a refused delete changes nothing. The count may reach
+    // past the sheet (INT_MAX: everything from `first` on), so the end is taken in 64 bits.
+    const int end = int(qMin<qint64>(m_rows.size(), qint64(first) + count));
     for (const SheetItem &item : m_items)
         if (item.whenGone == SheetItem::Refuse && !item.dropped)
             for (const Span &s : item.spans) {
-                const int a = s.first->pos, b = s.offLast < 0 ? a : s.last->pos;
+                const int b = s.offLast < 0 ? s.first->pos : s.last->pos;
+                const int a = s.topless() ? 0 : s.first->pos;
                 if (a >= first && b < end)
                     throw XlsError(QStringLiteral("Não é possível apagar linhas que têm comentários, "
                                                   "gráficos ou formatação condicional."));
@@ -189,7 +220,10 @@ void Worksheet::deleteRows(int first, int count)
     for (SheetItem &item : m_items)
         if (!item.dropped && !fixItem(item, first))
             item.dropped = true;
-    std::erase_if(m_merges, [&](Merge &m) { return !survive(m.first, m.last, m_rows, first); });
+    // A merge left with one cell is no merge: readers drop or rewrite it.
+    std::erase_if(m_merges, [&](Merge &m) {
+        return !survive(m.first, m.last, m_rows, first) || (m.first == m.last && m.firstCol == m.lastCol);
+    });
     indexMerges();
 }
 

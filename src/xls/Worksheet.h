@@ -40,7 +40,13 @@ private:
     };
     Row *cloneRow(const Row &src, int copyPos, std::vector<CopiedFormula> &copied);
     void retarget(const CopiedFormula &copy);
-    std::vector<Merge> mergesWithin(int first, int last) const;
+    struct PlacedMerge {
+        Merge merge;
+        int offset;   // rows from the first copied row
+        int height;
+    };
+    std::vector<PlacedMerge> mergesWithin(int first, int last) const;
+    void refuseMergesInMerges(const std::vector<PlacedMerge> &copied, int dest) const;
     void addMerge(const Merge &m);
     void fixFormulaRefs(QByteArray &rgce, std::vector<RefSlot> &refs, int gap);
     bool fixItem(SheetItem &item, int gap);

@@ -146,7 +146,12 @@ def check_gnumeric(path, exp, fail):
         if got != sorted(exp['merged']):
             fail('ssconvert: merged %r, expected %r' % (got, sorted(exp['merged'])))
     if 'notes' in exp:
-        got = {c.get('ObjectBound'): [c.get('Author'), c.get('Text')] for c in sheet.iter('{%s}CellComment' % ns['gnm'])}
+        # An empty text is written without its attribute.
+        comments = [(c.get('ObjectBound'), [c.get('Author', ''), c.get('Text', '')])
+                    for c in sheet.iter('{%s}CellComment' % ns['gnm'])]
+        got = dict(comments)
+        if len(got) != len(comments):
+            fail('ssconvert: more than one comment on a cell: %r' % sorted(c for c, _ in comments))
         if got != exp['notes']:
             fail('ssconvert: notes %r, expected %r' % (got, exp['notes']))
     if 'names' in exp:
@@ -172,9 +177,8 @@ def check_gnumeric(path, exp, fail):
 
 CELLS = {0x0006, 0x00FD, 0x0203, 0x027E, 0x0201, 0x0205, 0x00BD, 0x00BE, 0x0204}
 
-def check_structure(path, fail):
-    """The offsets the engine regenerates: BOUNDSHEET -> BOF, INDEX -> DBCELL -> ROW -> first
-    cells, INDEX -> DEFCOLWIDTH, EXTSST -> SST pieces. Readers above ignore them; Excel uses them."""
+def read_records(path):
+    """The Workbook stream's records in order: {offset: (sid, payload)}."""
     import struct
     import xlrd.compdoc
     data = xlrd.compdoc.CompDoc(open(path, 'rb').read()).get_named_stream('Workbook')
@@ -183,6 +187,50 @@ def check_structure(path, fail):
         sid, size = struct.unpack_from('<HH', data, at)
         recs[at] = (sid, data[at + 4:at + 4 + size])
         at += 4 + size
+    return recs
+
+def sheet_drawings(recs):
+    """Per sheet substream, its drawing: the MSODRAWING payloads joined (one escher tree);
+    embedded charts' own substreams are left out."""
+    drawings, depth = [], 0
+    for sid, body in recs.values():
+        if sid == 0x0809:
+            depth += 1
+            if depth == 1:
+                drawings.append(b'')
+        elif sid == 0x00EC and depth == 1:
+            drawings[-1] += body
+        elif sid == 0x000A:
+            depth -= 1
+    return drawings[1:]
+
+def shape_anchors(escher):
+    """(top row, bottom row, left column, right column) of every shape anchored to cells."""
+    import struct
+    out = []
+    def walk(at, end):
+        while at + 8 <= end:
+            verinst, kind, length = struct.unpack_from('<HHI', escher, at)
+            if verinst & 0xF == 0xF:
+                walk(at + 8, at + 8 + length)
+            elif kind == 0xF010 and length >= 18:
+                _, left, _, top, _, right, _, bottom, _ = struct.unpack_from('<9H', escher, at + 8)
+                out.append((top, bottom, left, right))
+            at += 8 + length
+    walk(0, len(escher))
+    return out
+
+def check_structure(path, fail):
+    """The offsets the engine regenerates: BOUNDSHEET -> BOF, INDEX -> DBCELL -> ROW -> first
+    cells, INDEX -> DEFCOLWIDTH, EXTSST -> SST pieces. Readers above ignore them; Excel uses them.
+    And every shape's anchor on its sheet: top row above its bottom row (Gnumeric writes the
+    top of a comment on row 1 as row "-1", 0xFFFF)."""
+    import struct
+    recs = read_records(path)
+    for drawing in sheet_drawings(recs):
+        for top, bottom, left, right in shape_anchors(drawing):
+            if (top > bottom and top != 0xFFFF) or left > right:
+                fail('structure: a shape anchored on rows %d..%d, columns %d..%d' % (top + 1, bottom + 1, left + 1, right + 1))
     sid_at = lambda pos: recs.get(pos, (None,))[0]
     for pos, (sid, body) in recs.items():
         if sid == 0x0085 and sid_at(struct.unpack_from('<I', body)[0]) != 0x0809:
@@ -222,13 +270,21 @@ def check_structure(path, fail):
                     fail('structure: DBCELL offset for row %d does not reach its first cell' % (row + 1))
                     break
 
+def check_all(path, exp, fail):
+    """Every check; a reader that cannot read the file at all is a difference too."""
+    checks = [('structure', lambda: check_structure(path, fail)), ('xlrd', lambda: check_xlrd(path, exp, fail)),
+              ('ssconvert', lambda: check_gnumeric(path, exp, fail))]
+    for name, check in checks:
+        try:
+            check()
+        except Exception as e:
+            fail('%s: cannot read the file: %s: %s' % (name, type(e).__name__, e))
+
 def main():
     path, expect = sys.argv[1], sys.argv[2]
     exp = json.load(open(expect, encoding='utf-8'))
     problems = []
-    check_structure(path, problems.append)
-    check_xlrd(path, exp, problems.append)
-    check_gnumeric(path, exp, problems.append)
+    check_all(path, exp, problems.append)
     for p in problems:
         print(p)
     sys.exit(1 if problems else 0)

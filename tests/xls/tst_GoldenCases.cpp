@@ -1,5 +1,7 @@
-// Golden cases: each folder of golden/cases names a template, the operations to run on it and
-// what independent readers (xlrd, ssconvert) must see in the saved workbook.
+// Golden cases: each folder of golden/cases names a template (a test template of
+// golden/templates or one of the program's templates), the operations to run on it and what
+// independent readers (xlrd, ssconvert) must see in the saved workbook. An operation with
+// "refused" must be refused with a message holding that text, and change nothing.
 #include "ReaderCheck.h"
 #include "xls/Workbook.h"
 #include "xls/XlsError.h"
@@ -21,9 +23,31 @@ private slots:
 
 private:
     static void apply(xls::Workbook &w, const QJsonObject &op);
+    static void applyOrRefuse(xls::Workbook &w, const QJsonObject &op);
 };
 
 static const QString Golden = QStringLiteral(RONDAS_XLS_TEST_DIR "/golden");
+
+static QString templatePath(const QString &name)
+{
+    const QString test = Golden + QStringLiteral("/templates/") + name;
+    return QFile::exists(test) ? test : QStringLiteral(RONDAS_TEMPLATE_DIR "/") + name;
+}
+
+void tst_GoldenCases::applyOrRefuse(xls::Workbook &w, const QJsonObject &op)
+{
+    const QString refusal = op[QStringLiteral("refused")].toString();
+    if (refusal.isEmpty())
+        return apply(w, op);
+    try {
+        apply(w, op);
+    } catch (const xls::XlsError &e) {
+        if (!e.message().contains(refusal))
+            throw;
+        return;
+    }
+    throw xls::XlsError(QStringLiteral("accepted, expected a refusal: ") + refusal);
+}
 
 void tst_GoldenCases::apply(xls::Workbook &w, const QJsonObject &op)
 {
@@ -69,12 +93,16 @@ void tst_GoldenCases::cases()
     const QJsonObject c = QJsonDocument::fromJson(file.readAll()).object();
 
     xls::Workbook w;
-    w.open(Golden + QStringLiteral("/templates/") + c[QStringLiteral("template")].toString());
-    for (const QJsonValue &op : c[QStringLiteral("ops")].toArray())
-        apply(w, op.toObject());
     QTemporaryDir tmp;
     const QString out = tmp.filePath(QStringLiteral("out.xls"));
-    w.saveAs(out);
+    try {
+        w.open(templatePath(c[QStringLiteral("template")].toString()));
+        for (const QJsonValue &op : c[QStringLiteral("ops")].toArray())
+            applyOrRefuse(w, op.toObject());
+        w.saveAs(out);
+    } catch (const xls::XlsError &e) {
+        QFAIL(qPrintable(e.message()));
+    }
     const QString problems = ReaderCheck::run(out, c[QStringLiteral("expect")].toObject());
     QVERIFY2(problems.isEmpty(), qPrintable(problems));
 }

@@ -7,6 +7,7 @@
 #   lo-rowthings.xls   LibreOffice: a conditional format, a page break, a named range and a print area
 #   lo-twosheets.xls   LibreOffice: the edited sheet followed by another one
 #   lo-crossref.xls    LibreOffice: another sheet with a formula into the edited one (refused)
+#   gnm-merges.xls     Gnumeric from its own XML: merges over several rows and columns
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
 dest="$here/../templates"
@@ -22,6 +23,7 @@ soffice --headless --norestore --convert-to xls:"MS Excel 97" --outdir "$tmp" "$
 mv "$tmp/twosheets.xls" "$dest/lo-twosheets.xls"
 soffice --headless --norestore --convert-to xls:"MS Excel 97" --outdir "$tmp" "$here/crossref.fods" >/dev/null
 mv "$tmp/crossref.xls" "$dest/lo-crossref.xls"
-rm -f "$dest/gnm-fixture.xls" "$dest/gnm-plain.xls"
+rm -f "$dest/gnm-fixture.xls" "$dest/gnm-plain.xls" "$dest/gnm-merges.xls"
 ssconvert "$dest/lo-fixture.xls" "$dest/gnm-fixture.xls"
 ssconvert "$here/plain.csv" "$dest/gnm-plain.xls"
+ssconvert "$here/merges.gnumeric" "$dest/gnm-merges.xls"
