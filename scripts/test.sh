@@ -12,6 +12,7 @@ phase() { echo "== $1: $(( SECONDS - phase_start )) s"; phase_start=$SECONDS; }
 phase_start=$SECONDS
 
 bash scripts/deps.sh --tests
+bash scripts/check-tree.sh
 bash scripts/build.sh
 phase "build"
 

@@ -8,11 +8,11 @@
 #include "core/db/Connection.h"
 #include "core/db/Query.h"
 #include "core/db/SchemaBuilder.h"
-#include "core/util/DayBounds.h"
 #include "core/monitor/HistorySql.h"
 #include "core/monitor/ProblemTable.h"
 #include "core/monitor/ReadingsWorkbook.h"
 #include "core/monitor/WorkbookFile.h"
+#include "core/util/DayBounds.h"
 #include "xls/Workbook.h"
 
 #include <QCoreApplication>

@@ -14,11 +14,11 @@
 #include "core/db/Connection.h"
 #include "core/db/Query.h"
 #include "core/db/SqlRunner.h"
-#include "core/util/DayBounds.h"
 #include "core/monitor/HistorySql.h"
 #include "core/monitor/ProblemTable.h"
 #include "core/monitor/RouteValidation.h"
 #include "core/util/Clock.h"
+#include "core/util/DayBounds.h"
 #include "ui/common/QueryGridModel.h"
 
 #include <QApplication>

@@ -14,16 +14,22 @@
 
 extern char **environ;
 
-namespace {
+namespace
+{
 
 QString rowText(int i, int col)
 {
     switch (col) {
-    case 0: return QStringLiteral("%1.12.2026 %2:%3:%4").arg(1 + i % 28, 2, 10, QLatin1Char('0'))
-                       .arg(i / 3600 % 24, 2, 10, QLatin1Char('0')).arg(i / 60 % 60, 2, 10, QLatin1Char('0'))
-                       .arg(i % 60, 2, 10, QLatin1Char('0'));
-    case 1: return QStringLiteral("Ponto de ronda %1").arg(i % 400);
-    default: return i % 7 ? QStringLiteral("OK") : QStringLiteral("Porta aberta %1").arg(i);
+    case 0:
+        return QStringLiteral("%1.12.2026 %2:%3:%4")
+            .arg(1 + i % 28, 2, 10, QLatin1Char('0'))
+            .arg(i / 3600 % 24, 2, 10, QLatin1Char('0'))
+            .arg(i / 60 % 60, 2, 10, QLatin1Char('0'))
+            .arg(i % 60, 2, 10, QLatin1Char('0'));
+    case 1:
+        return QStringLiteral("Ponto de ronda %1").arg(i % 400);
+    default:
+        return i % 7 ? QStringLiteral("OK") : QStringLiteral("Porta aberta %1").arg(i);
     }
 }
 
@@ -53,7 +59,9 @@ void writeCsv(int rows, const QString &path)
     f.open(QIODevice::WriteOnly);
     f.write("\"Data e hora\",\"Ponto de ronda\",\"Problema\"\n");
     for (int i = 0; i < rows; ++i)
-        f.write(QStringLiteral("\"%1\",\"%2\",\"%3\"\n").arg(rowText(i, 0), rowText(i, 1), rowText(i, 2)).toUtf8());
+        f.write(QStringLiteral("\"%1\",\"%2\",\"%3\"\n")
+                    .arg(rowText(i, 0), rowText(i, 1), rowText(i, 2))
+                    .toUtf8());
 }
 
 struct Measure {
@@ -102,17 +110,20 @@ int main(int argc, char **argv)
             sizes << args[i].toInt();
     }
     QTemporaryDir tmp;
-    std::printf("%8s | %22s | %22s | %s\n", "rows", "engine (s, peak MB)", "ssconvert (s, peak MB)", "sizes (engine, ssconvert)");
+    std::printf("%8s | %22s | %22s | %s\n", "rows", "engine (s, peak MB)", "ssconvert (s, peak MB)",
+                "sizes (engine, ssconvert)");
     std::fflush(stdout);
     for (int rows : sizes) {
         const QString ours = tmp.filePath(QStringLiteral("ours%1.xls").arg(rows));
         const QString csv = tmp.filePath(QStringLiteral("in%1.csv").arg(rows));
         const QString theirs = tmp.filePath(QStringLiteral("theirs%1.xls").arg(rows));
         writeCsv(rows, csv);
-        const Measure a = run({app.applicationFilePath(), QStringLiteral("--fill"), QString::number(rows), ours});
+        const Measure a =
+            run({app.applicationFilePath(), QStringLiteral("--fill"), QString::number(rows), ours});
         const Measure b = run({QStringLiteral("ssconvert"), csv, theirs});
-        std::printf("%8d | %9.3f %s %9.1f | %9.3f %s %9.1f | %lld, %lld bytes\n", rows, a.seconds, a.ok ? " " : "!",
-                    a.peakMb, b.seconds, b.ok ? " " : "!", b.peakMb, QFile(ours).size(), QFile(theirs).size());
+        std::printf("%8d | %9.3f %s %9.1f | %9.3f %s %9.1f | %lld, %lld bytes\n", rows, a.seconds,
+                    a.ok ? " " : "!", a.peakMb, b.seconds, b.ok ? " " : "!", b.peakMb, QFile(ours).size(),
+                    QFile(theirs).size());
         std::fflush(stdout);
     }
     return 0;

@@ -5,7 +5,8 @@
 #include <QByteArray>
 #include <cstdint>
 
-namespace xls {
+namespace xls
+{
 
 inline void requireBytes(const QByteArray &b, qsizetype at, qsizetype n)
 {
@@ -44,7 +45,10 @@ inline void put32(QByteArray &b, qsizetype at, quint32 v)
     put16(b, at + 2, quint16(v >> 16));
 }
 
-inline void append8(QByteArray &b, quint8 v) { b.append(char(v)); }
+inline void append8(QByteArray &b, quint8 v)
+{
+    b.append(char(v));
+}
 inline void append16(QByteArray &b, quint16 v)
 {
     b.append(char(v & 0xFF));

@@ -3,11 +3,12 @@
 // attributes that may differ from that XF's font.
 #include <QtGlobal>
 
-namespace xls {
+namespace xls
+{
 
 struct CellFormat {
-    quint16 xf = 15;            // the XF the format is read from; new formats clone it
-    quint16 colour = 0x7FFF;    // palette index of the font colour (0x7FFF: automatic)
+    quint16 xf = 15;         // the XF the format is read from; new formats clone it
+    quint16 colour = 0x7FFF; // palette index of the font colour (0x7FFF: automatic)
     bool bold = false;
     bool italic = false;
     bool underline = false;

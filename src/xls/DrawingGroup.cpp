@@ -1,8 +1,10 @@
 #include "xls/DrawingGroup.h"
 #include "xls/ByteIo.h"
 
-namespace xls {
-namespace {
+namespace xls
+{
+namespace
+{
 
 constexpr quint16 DggContainer = 0xF000, Fdgg = 0xF006, Fopt = 0xF00B, SplitMenuColors = 0xF11E;
 constexpr quint32 ClusterSize = 1024;
@@ -20,8 +22,8 @@ QByteArray escherHeader(quint16 verInst, quint16 type, quint32 length)
 QByteArray freshContainer()
 {
     QByteArray opt;
-    for (auto [id, value] : {std::pair<quint16, quint32>{0x00BF, 0x00080008}, {0x0181, 0x08000041},
-                             {0x01C0, 0x08000040}}) {
+    for (auto [id, value] :
+         {std::pair<quint16, quint32>{0x00BF, 0x00080008}, {0x0181, 0x08000041}, {0x01C0, 0x08000040}}) {
         append16(opt, id);
         append32(opt, value);
     }
@@ -79,9 +81,9 @@ quint32 DrawingGroup::newDrawing(quint32 *firstShapeId)
 quint32 DrawingGroup::nextShapeId(quint32 dg, quint32 lastId)
 {
     quint32 id = lastId + 1;
-    const size_t cluster = id / ClusterSize;   // cluster k (1-based) holds ids k*1024 ...
-    const bool fits = cluster >= 1 && cluster <= m_clusters.size() && id % ClusterSize != 0
-                      && m_clusters[cluster - 1].dg == dg;
+    const size_t cluster = id / ClusterSize; // cluster k (1-based) holds ids k*1024 ...
+    const bool fits = cluster >= 1 && cluster <= m_clusters.size() && id % ClusterSize != 0 &&
+                      m_clusters[cluster - 1].dg == dg;
     if (!fits)
         id = openCluster(dg);
     Cluster &c = m_clusters[id / ClusterSize - 1];
@@ -105,8 +107,9 @@ QByteArray DrawingGroup::payload() const
         append32(fdgg, c.dg);
         append32(fdgg, c.used);
     }
-    QByteArray out = m_payload.left(m_fdggAt) + escherHeader(u16(m_payload, m_fdggAt), Fdgg, quint32(fdgg.size()))
-                     + fdgg + m_payload.mid(m_fdggAt + 8 + oldLength);
+    QByteArray out = m_payload.left(m_fdggAt) +
+                     escherHeader(u16(m_payload, m_fdggAt), Fdgg, quint32(fdgg.size())) + fdgg +
+                     m_payload.mid(m_fdggAt + 8 + oldLength);
     put32(out, 4, u32(out, 4) + quint32(fdgg.size()) - oldLength);
     return out;
 }

@@ -4,9 +4,11 @@
 #include <QByteArray>
 #include <vector>
 
-namespace xls {
+namespace xls
+{
 
-class DrawingGroup {
+class DrawingGroup
+{
 public:
     void read(const QByteArray &payload);
     bool exists() const { return !m_payload.isEmpty(); }
@@ -17,10 +19,13 @@ public:
     QByteArray payload() const;
 
 private:
-    struct Cluster { quint32 dg; quint32 used; };
+    struct Cluster {
+        quint32 dg;
+        quint32 used;
+    };
     quint32 openCluster(quint32 dg);
 
-    QByteArray m_payload;      // the DggContainer with every child but FDGG kept as read
+    QByteArray m_payload; // the DggContainer with every child but FDGG kept as read
     int m_fdggAt = -1;
     quint32 m_spidMax = 0, m_shapes = 0, m_drawings = 0;
     std::vector<Cluster> m_clusters;

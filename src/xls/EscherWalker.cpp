@@ -2,15 +2,18 @@
 #include "xls/ByteIo.h"
 #include <algorithm>
 
-namespace xls {
+namespace xls
+{
 
 EscherWalker::EscherWalker(const std::vector<SheetItem> &items)
 {
     int depth = 0;
     for (size_t i = 0; i < items.size(); ++i) {
         const quint16 type = items[i].rec.sid;
-        if (type == sid::Bof) ++depth;
-        if (type == sid::Eof) --depth;
+        if (type == sid::Bof)
+            ++depth;
+        if (type == sid::Eof)
+            --depth;
         if (type == sid::MsoDrawing && depth <= 1 && !items[i].dropped) {
             m_starts.emplace_back(m_joined.size(), i);
             m_joined.append(items[i].rec.data);

@@ -5,14 +5,16 @@
 #include "xls/SheetItem.h"
 #include <functional>
 
-namespace xls {
+namespace xls
+{
 
 struct EscherPlace {
-    size_t item = 0;   // index into the sheet's items
-    int offset = 0;    // offset of the escher record header in that item's payload
+    size_t item = 0; // index into the sheet's items
+    int offset = 0;  // offset of the escher record header in that item's payload
 };
 
-class EscherWalker {
+class EscherWalker
+{
 public:
     struct Visit {
         quint16 type;
@@ -30,9 +32,10 @@ public:
     EscherPlace placeOf(qsizetype joinedOffset) const;
 
 private:
-    void walkRange(qsizetype from, qsizetype to, int depth, const std::function<void(const Visit &)> &visit) const;
+    void walkRange(qsizetype from, qsizetype to, int depth,
+                   const std::function<void(const Visit &)> &visit) const;
     QByteArray m_joined;
-    std::vector<std::pair<qsizetype, size_t>> m_starts;   // joined offset -> item
+    std::vector<std::pair<qsizetype, size_t>> m_starts; // joined offset -> item
 };
 
 } // namespace xls

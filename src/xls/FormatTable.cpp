@@ -1,8 +1,10 @@
 #include "xls/FormatTable.h"
 #include "xls/ByteIo.h"
 
-namespace xls {
-namespace {
+namespace xls
+{
+namespace
+{
 
 // The colours of icv 8..63 when the workbook has no PALETTE record.
 constexpr std::array<quint32, 56> DefaultPalette = {
@@ -21,8 +23,14 @@ constexpr quint8 UsedFont = 0x08;
 constexpr int MaxFonts = 510, MaxXfs = 4050;
 
 // Font numbers skip 4: records 0..3 are fonts 0..3, record n >= 4 is font n + 1.
-quint16 fontNumber(size_t record) { return quint16(record < 4 ? record : record + 1); }
-size_t fontRecord(quint16 number) { return number < 4 ? number : size_t(number) - 1; }
+quint16 fontNumber(size_t record)
+{
+    return quint16(record < 4 ? record : record + 1);
+}
+size_t fontRecord(quint16 number)
+{
+    return number < 4 ? number : size_t(number) - 1;
+}
 
 } // namespace
 
@@ -41,8 +49,8 @@ void FormatTable::read(const std::vector<BiffRecord> &globals)
         } else if (r.sid == sid::Palette) {
             const quint16 n = qMin<quint16>(56, u16(r.data, 0));
             for (quint16 i = 0; i < n; ++i)
-                m_palette[i] = (quint32(u8(r.data, 2 + 4 * i)) << 16) | (quint32(u8(r.data, 3 + 4 * i)) << 8)
-                               | u8(r.data, 4 + 4 * i);
+                m_palette[i] = (quint32(u8(r.data, 2 + 4 * i)) << 16) |
+                               (quint32(u8(r.data, 3 + 4 * i)) << 8) | u8(r.data, 4 + 4 * i);
         }
     }
     if (m_fonts.empty() || m_xfs.size() < 16)
@@ -130,7 +138,7 @@ quint16 FormatTable::nearestPaletteIndex(Rgb c) const
         const qint64 dg = qint64((m_palette[i] >> 8) & 0xFF) - c.green;
         const qint64 db = qint64(m_palette[i] & 0xFF) - c.blue;
         const qint64 d = dr * dr + dg * dg + db * db;
-        if (bestDistance < 0 || d < bestDistance) {   // ties keep the lowest index
+        if (bestDistance < 0 || d < bestDistance) { // ties keep the lowest index
             bestDistance = d;
             best = quint16(8 + i);
         }

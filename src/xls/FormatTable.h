@@ -8,9 +8,11 @@
 #include <array>
 #include <vector>
 
-namespace xls {
+namespace xls
+{
 
-class FormatTable {
+class FormatTable
+{
 public:
     void read(const std::vector<BiffRecord> &globals);
     CellFormat format(quint16 xf) const;
@@ -31,9 +33,9 @@ private:
     const QByteArray &fontOf(quint16 xf) const;
     quint16 addFont(const QByteArray &font);
 
-    std::vector<QByteArray> m_fonts;   // by record number
+    std::vector<QByteArray> m_fonts; // by record number
     std::vector<QByteArray> m_xfs;
-    std::array<quint32, 56> m_palette{};   // icv 8..63 as 0xRRGGBB
+    std::array<quint32, 56> m_palette{}; // icv 8..63 as 0xRRGGBB
     QHash<QByteArray, quint16> m_fontIndex;
     QHash<QByteArray, quint16> m_xfIndex;
     int m_firstNewFont = 0;

@@ -4,9 +4,11 @@
 #include "xls/Row.h"
 #include <functional>
 
-namespace xls {
+namespace xls
+{
 
-class FormulaRefs {
+class FormulaRefs
+{
 public:
     using Resolver = std::function<Row *(int row)>;
     // Whether a 3-D reference's EXTERNSHEET index names the sheet being edited.

@@ -9,11 +9,17 @@
 #include <gsf/gsf-utils.h>
 #include <memory>
 
-namespace xls {
-namespace {
+namespace xls
+{
+namespace
+{
 
 struct GObjectUnref {
-    void operator()(void *p) const { if (p) g_object_unref(p); }
+    void operator()(void *p) const
+    {
+        if (p)
+            g_object_unref(p);
+    }
 };
 template <typename T> using GPtr = std::unique_ptr<T, GObjectUnref>;
 
@@ -30,7 +36,8 @@ void filterLog(const gchar *domain, GLogLevelFlags level, const gchar *message, 
     g_earlierHandler(domain, level, message, data);
 }
 
-class InsideGsf {
+class InsideGsf
+{
 public:
     InsideGsf()
     {
@@ -87,9 +94,8 @@ void writeChildren(GsfOutfile *dir, const OleEntry &from)
             throw XlsError(QStringLiteral("Não foi possível compor o ficheiro."));
         if (e.isStorage)
             writeChildren(GSF_OUTFILE(child.get()), e);
-        else if (!e.data.isEmpty()
-                 && !gsf_output_write(child.get(), size_t(e.data.size()),
-                                      reinterpret_cast<const guint8 *>(e.data.constData())))
+        else if (!e.data.isEmpty() && !gsf_output_write(child.get(), size_t(e.data.size()),
+                                                        reinterpret_cast<const guint8 *>(e.data.constData())))
             throw XlsError(QStringLiteral("Não foi possível compor o ficheiro."));
         gsf_output_close(child.get());
     }
@@ -100,8 +106,8 @@ void writeChildren(GsfOutfile *dir, const OleEntry &from)
 OleContainer OleContainer::fromBytes(const QByteArray &bytes, const QString &pathForMessages)
 {
     const InsideGsf quiet;
-    GPtr<GsfInput> input(gsf_input_memory_new(reinterpret_cast<const guint8 *>(bytes.constData()),
-                                              bytes.size(), FALSE));
+    GPtr<GsfInput> input(
+        gsf_input_memory_new(reinterpret_cast<const guint8 *>(bytes.constData()), bytes.size(), FALSE));
     GError *err = nullptr;
     GPtr<GsfInfile> ole(input ? gsf_infile_msole_new(input.get(), &err) : nullptr);
     if (err)
@@ -132,7 +138,7 @@ QByteArray OleContainer::toBytes() const
         throw XlsError(QStringLiteral("Não foi possível compor o ficheiro."));
     gsf_outfile_msole_set_class_id(reinterpret_cast<GsfOutfileMSOle *>(ole.get()), m_classId.data());
     writeChildren(ole.get(), m_root);
-    gsf_output_close(GSF_OUTPUT(ole.get()));   // closes the sink as well
+    gsf_output_close(GSF_OUTPUT(ole.get())); // closes the sink as well
     auto *mem = reinterpret_cast<GsfOutputMemory *>(sink.get());
     const gsf_off_t size = gsf_output_size(sink.get());
     return QByteArray(reinterpret_cast<const char *>(gsf_output_memory_get_bytes(mem)), qsizetype(size));

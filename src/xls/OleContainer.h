@@ -7,16 +7,18 @@
 #include <array>
 #include <vector>
 
-namespace xls {
+namespace xls
+{
 
 struct OleEntry {
-    QByteArray name;          // UTF-8, as libgsf gives it
+    QByteArray name; // UTF-8, as libgsf gives it
     bool isStorage = false;
-    QByteArray data;          // streams only
+    QByteArray data; // streams only
     std::vector<OleEntry> children;
 };
 
-class OleContainer {
+class OleContainer
+{
 public:
     // Throws XlsError when the bytes are not an OLE2 file.
     static OleContainer fromBytes(const QByteArray &bytes, const QString &pathForMessages);

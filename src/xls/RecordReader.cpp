@@ -1,7 +1,8 @@
 #include "xls/RecordReader.h"
 #include "xls/ByteIo.h"
 
-namespace xls {
+namespace xls
+{
 
 std::vector<BiffRecord> RecordReader::readAll(const QByteArray &stream)
 {

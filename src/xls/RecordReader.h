@@ -3,9 +3,11 @@
 #include "xls/BiffRecord.h"
 #include <vector>
 
-namespace xls {
+namespace xls
+{
 
-class RecordReader {
+class RecordReader
+{
 public:
     static std::vector<BiffRecord> readAll(const QByteArray &stream);
 };

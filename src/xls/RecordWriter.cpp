@@ -1,7 +1,8 @@
 #include "xls/RecordWriter.h"
 #include "xls/ByteIo.h"
 
-namespace xls {
+namespace xls
+{
 
 void RecordWriter::write(quint16 type, const QByteArray &data)
 {

@@ -3,9 +3,11 @@
 // records whose split points matter (SST, TXO) are split by their owners before they get here.
 #include "xls/BiffRecord.h"
 
-namespace xls {
+namespace xls
+{
 
-class RecordWriter {
+class RecordWriter
+{
 public:
     static constexpr int MaxPayload = 8224;
 

@@ -1,19 +1,20 @@
 #include "xls/Row.h"
 #include <algorithm>
 
-namespace xls {
+namespace xls
+{
 
 Cell *Row::find(quint16 col)
 {
-    auto it = std::lower_bound(cells.begin(), cells.end(), col,
-                               [](const Cell &c, quint16 v) { return c.col < v; });
+    auto it =
+        std::lower_bound(cells.begin(), cells.end(), col, [](const Cell &c, quint16 v) { return c.col < v; });
     return it != cells.end() && it->col == col ? &*it : nullptr;
 }
 
 Cell &Row::ensure(quint16 col, quint16 defaultXf)
 {
-    auto it = std::lower_bound(cells.begin(), cells.end(), col,
-                               [](const Cell &c, quint16 v) { return c.col < v; });
+    auto it =
+        std::lower_bound(cells.begin(), cells.end(), col, [](const Cell &c, quint16 v) { return c.col < v; });
     if (it != cells.end() && it->col == col)
         return *it;
     Cell c;

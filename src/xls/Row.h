@@ -7,24 +7,25 @@
 #include <memory>
 #include <vector>
 
-namespace xls {
+namespace xls
+{
 
 struct Row;
 
 // A row reference inside a formula token: where the token sits and the rows it names.
 struct RefSlot {
-    quint16 at = 0;            // offset of the token in rgce
+    quint16 at = 0; // offset of the token in rgce
     Row *first = nullptr;
-    Row *last = nullptr;       // == first for single-cell tokens
+    Row *last = nullptr; // == first for single-cell tokens
     bool firstRelative = false;
     bool lastRelative = false;
 };
 
 struct FormulaCell {
-    QByteArray fixed;          // cached value (8), flags (2), chn (4)
+    QByteArray fixed; // cached value (8), flags (2), chn (4)
     QByteArray rgce;
     QByteArray rgcb;
-    QByteArray cachedString;   // payload of the STRING record after it, if any
+    QByteArray cachedString; // payload of the STRING record after it, if any
     std::vector<RefSlot> refs;
 };
 
@@ -33,17 +34,17 @@ struct Cell {
     quint16 col = 0;
     quint16 xf = 15;
     Kind kind = Blank;
-    quint32 value = 0;         // RK bits, SST index or BOOLERR bytes
+    quint32 value = 0; // RK bits, SST index or BOOLERR bytes
     double number = 0;
     std::shared_ptr<FormulaCell> formula;
 };
 
 struct Row {
-    int pos = 0;               // current 0-based position, kept by RowStore
+    int pos = 0; // current 0-based position, kept by RowStore
     bool deleted = false;
     bool hasRecord = false;
-    std::array<quint8, 16> record{};   // the ROW payload as read: height, flags, row format
-    std::vector<Cell> cells;   // sorted by column
+    std::array<quint8, 16> record{}; // the ROW payload as read: height, flags, row format
+    std::vector<Cell> cells;         // sorted by column
 
     Cell *find(quint16 col);
     Cell &ensure(quint16 col, quint16 defaultXf);

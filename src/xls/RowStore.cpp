@@ -1,7 +1,8 @@
 #include "xls/RowStore.h"
 #include "xls/XlsError.h"
 
-namespace xls {
+namespace xls
+{
 
 Row *RowStore::newRow()
 {

@@ -5,9 +5,11 @@
 #include <deque>
 #include <vector>
 
-namespace xls {
+namespace xls
+{
 
-class RowStore {
+class RowStore
+{
 public:
     static constexpr int MaxRows = 65536;
 
@@ -22,7 +24,7 @@ public:
 
 private:
     void renumberFrom(int pos);
-    std::deque<Row> m_pool;     // stable addresses
+    std::deque<Row> m_pool; // stable addresses
     std::vector<Row *> m_rows;
 };
 

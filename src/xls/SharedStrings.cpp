@@ -3,12 +3,15 @@
 #include "xls/RecordWriter.h"
 #include "xls/Utf16Text.h"
 
-namespace xls {
-namespace {
+namespace xls
+{
+namespace
+{
 
 // Reads across an SST record and its CONTINUE records. Only the character array of a string
 // may restart with a fresh width flag at a record boundary; every other field reads straight on.
-class SegmentReader {
+class SegmentReader
+{
 public:
     explicit SegmentReader(std::vector<const QByteArray *> segs) : m_segs(std::move(segs)) {}
 
@@ -24,8 +27,16 @@ public:
             throw XlsError(QStringLiteral("Ficheiro danificado: tabela de textos truncada."));
         return u8(*m_segs[m_seg], m_at++);
     }
-    quint16 word() { quint16 lo = byte(); return quint16(lo | (byte() << 8)); }
-    quint32 dword() { quint32 lo = word(); return lo | (quint32(word()) << 16); }
+    quint16 word()
+    {
+        quint16 lo = byte();
+        return quint16(lo | (byte() << 8));
+    }
+    quint32 dword()
+    {
+        quint32 lo = word();
+        return lo | (quint32(word()) << 16);
+    }
     QByteArray raw(quint32 n)
     {
         QByteArray out;
@@ -137,7 +148,10 @@ void SharedStrings::write(RecordWriter &out, quint32 totalRefs) const
 {
     const quint32 unique = quint32(m_strings.size());
     const quint32 bucket = qMax<quint32>(8, unique / 128 + 1);
-    struct Mark { size_t payload; qsizetype pos; };
+    struct Mark {
+        size_t payload;
+        qsizetype pos;
+    };
     std::vector<Mark> marks;
 
     SstBuilder b;
@@ -154,7 +168,8 @@ void SharedStrings::write(RecordWriter &out, quint32 totalRefs) const
         if (i % bucket == 0)
             marks.push_back({b.payloads.size() - 1, b.cur().size()});
         append16(b.cur(), quint16(e.text.size()));
-        append8(b.cur(), quint8((wide ? 0x01 : 0) | (e.ext.isEmpty() ? 0 : 0x04) | (e.runs.isEmpty() ? 0 : 0x08)));
+        append8(b.cur(),
+                quint8((wide ? 0x01 : 0) | (e.ext.isEmpty() ? 0 : 0x04) | (e.runs.isEmpty() ? 0 : 0x08)));
         if (!e.runs.isEmpty())
             append16(b.cur(), quint16(e.runs.size() / 4));
         if (!e.ext.isEmpty())
@@ -162,12 +177,15 @@ void SharedStrings::write(RecordWriter &out, quint32 totalRefs) const
         for (qsizetype c = 0; c < e.text.size(); ++c) {
             if (b.room() < width * unitsAt(e.text, c)) {
                 b.next();
-                append8(b.cur(), wide ? 1 : 0);   // a split character array restates its width
+                append8(b.cur(), wide ? 1 : 0); // a split character array restates its width
             }
             const quint16 u = e.text[c].unicode();
-            if (wide) append16(b.cur(), u); else append8(b.cur(), quint8(u));
+            if (wide)
+                append16(b.cur(), u);
+            else
+                append8(b.cur(), quint8(u));
         }
-        for (qsizetype r = 0; r < e.runs.size(); r += 4) {   // runs are never cut in half
+        for (qsizetype r = 0; r < e.runs.size(); r += 4) { // runs are never cut in half
             if (b.room() < 4)
                 b.next();
             b.cur().append(e.runs.mid(r, 4));

@@ -6,11 +6,13 @@
 #include <QString>
 #include <vector>
 
-namespace xls {
+namespace xls
+{
 
 class RecordWriter;
 
-class SharedStrings {
+class SharedStrings
+{
 public:
     // records[at] is the SST record; the CONTINUE records after it belong to it.
     // Returns the index of the first record after the table.
@@ -24,8 +26,8 @@ public:
 private:
     struct Entry {
         QString text;
-        QByteArray runs;   // 4 bytes per run, as stored
-        QByteArray ext;    // ExtRst, as stored
+        QByteArray runs; // 4 bytes per run, as stored
+        QByteArray ext;  // ExtRst, as stored
     };
     std::vector<Entry> m_strings;
     QHash<QString, quint32> m_plain;

@@ -4,14 +4,16 @@
 #include "xls/EscherWalker.h"
 #include "xls/Utf16Text.h"
 
-namespace xls {
-namespace {
+namespace xls
+{
+namespace
+{
 
 constexpr quint16 DgContainer = 0xF002, SpgrContainer = 0xF003, SpContainer = 0xF004, Fdg = 0xF008,
                   Fspgr = 0xF009, Fsp = 0xF00A, Fopt = 0xF00B, ClientTextbox = 0xF00D, ClientAnchor = 0xF010,
                   ClientData = 0xF011;
 constexpr quint16 CommentObject = 0x19, TextBoxShape = 202;
-constexpr int BoxRows = 5;   // the height of a new comment's box
+constexpr int BoxRows = 5; // the height of a new comment's box
 
 QByteArray header(quint16 ver, quint16 inst, quint16 type, quint32 length)
 {
@@ -38,11 +40,16 @@ void addAnchor(SheetItem &item, int offFirst, int offLast, RowStore &rows, const
 QByteArray commentObj(quint16 id)
 {
     QByteArray d;
-    append16(d, 0x15); append16(d, 0x12); append16(d, CommentObject); append16(d, id); append16(d, 0x4011);
+    append16(d, 0x15);
+    append16(d, 0x12);
+    append16(d, CommentObject);
+    append16(d, id);
+    append16(d, 0x4011);
     d.append(QByteArray(12, '\0'));
-    append16(d, 0x0D); append16(d, 0x16);
-    d.append(QByteArray(22, '\0'));   // GUID, fSharedNote, unused
-    append32(d, 0);                   // FtEnd
+    append16(d, 0x0D);
+    append16(d, 0x16);
+    d.append(QByteArray(22, '\0')); // GUID, fSharedNote, unused
+    append32(d, 0);                 // FtEnd
     return d;
 }
 
@@ -50,7 +57,10 @@ QByteArray unicodeChars(const QString &s, bool wide)
 {
     QByteArray d;
     for (QChar c : s) {
-        if (wide) append16(d, c.unicode()); else append8(d, quint8(c.unicode()));
+        if (wide)
+            append16(d, c.unicode());
+        else
+            append8(d, quint8(c.unicode()));
     }
     return d;
 }
@@ -60,8 +70,13 @@ QByteArray unicodeChars(const QString &s, bool wide)
 std::vector<SheetItem> textRecords(const QString &text)
 {
     QByteArray txo;
-    append16(txo, 0x0212); append16(txo, 0); txo.append(QByteArray(6, '\0'));
-    append16(txo, quint16(text.size())); append16(txo, text.isEmpty() ? 0 : 16); append16(txo, 0); append16(txo, 0);
+    append16(txo, 0x0212);
+    append16(txo, 0);
+    txo.append(QByteArray(6, '\0'));
+    append16(txo, quint16(text.size()));
+    append16(txo, text.isEmpty() ? 0 : 16);
+    append16(txo, 0);
+    append16(txo, 0);
     std::vector<SheetItem> out{SheetItem{BiffRecord{sid::Txo, txo}}};
     if (text.isEmpty())
         return out;
@@ -75,8 +90,12 @@ std::vector<SheetItem> textRecords(const QString &text)
         out.push_back(SheetItem{BiffRecord{sid::Continue, piece}});
     }
     QByteArray runs;
-    append16(runs, 0); append16(runs, 0); append32(runs, 0);
-    append16(runs, quint16(text.size())); append16(runs, 0); append32(runs, 0);
+    append16(runs, 0);
+    append16(runs, 0);
+    append32(runs, 0);
+    append16(runs, quint16(text.size()));
+    append16(runs, 0);
+    append32(runs, 0);
     out.push_back(SheetItem{BiffRecord{sid::Continue, runs}});
     return out;
 }
@@ -86,7 +105,10 @@ std::vector<SheetItem> textRecords(const QString &text)
 QByteArray noteRecord(int row, int col, quint16 flags, quint16 objId, const QString &author)
 {
     QByteArray note;
-    append16(note, quint16(row)); append16(note, quint16(col)); append16(note, flags); append16(note, objId);
+    append16(note, quint16(row));
+    append16(note, quint16(col));
+    append16(note, flags);
+    append16(note, objId);
     const QString who = author.left(wholeUnits(author, 0, 54));
     append16(note, quint16(who.size()));
     append8(note, needsWide(who) ? 1 : 0);
@@ -156,12 +178,14 @@ void SheetDrawing::findInsertionPoints()
 {
     auto &items = m_sheet.items();
     int depth = 0;
-    size_t firstWindow = items.size() - 1;   // at the latest, before the sheet's EOF
+    size_t firstWindow = items.size() - 1; // at the latest, before the sheet's EOF
     for (size_t i = 0; i < items.size(); ++i) {
         const quint16 type = items[i].rec.sid;
-        if (type == sid::Bof) ++depth;
-        const bool inChart = depth >= 2;   // an embedded chart's substream, up to its EOF
-        if (type == sid::Eof) --depth;
+        if (type == sid::Bof)
+            ++depth;
+        const bool inChart = depth >= 2; // an embedded chart's substream, up to its EOF
+        if (type == sid::Eof)
+            --depth;
         if (inChart) {
             m_objectsEnd = i + 1;
             continue;
@@ -204,7 +228,7 @@ void SheetDrawing::startDrawing()
     QByteArray groupShape = header(1, 0, Fspgr, 16) + QByteArray(16, '\0');
     QByteArray fsp;
     append32(fsp, groupId);
-    append32(fsp, 0x00000005);   // group, patriarch
+    append32(fsp, 0x00000005); // group, patriarch
     groupShape += header(2, 0, Fsp, 8) + fsp;
     groupShape = header(15, 0, SpContainer, quint32(groupShape.size())) + groupShape;
     QByteArray spgr = header(15, 0, SpgrContainer, quint32(groupShape.size())) + groupShape;
@@ -224,24 +248,29 @@ QByteArray SheetDrawing::shapeRecord(quint32 spid, int top, int col)
 {
     QByteArray fsp;
     append32(fsp, spid);
-    append32(fsp, 0x00000A00);   // has anchor, has shape type
+    append32(fsp, 0x00000A00); // has anchor, has shape type
     QByteArray opt;
-    const std::pair<quint16, quint32> props[] = {{0x0080, 0}, {0x00BF, 0x00080008}, {0x0158, 0},
-        {0x0181, 0x08000050}, {0x0183, 0x08000050}, {0x01BF, 0x00110010}, {0x0201, 0},
-        {0x023F, 0x00030003}, {0x03BF, 0x000A0002}};
+    const std::pair<quint16, quint32> props[] = {
+        {0x0080, 0},          {0x00BF, 0x00080008}, {0x0158, 0},
+        {0x0181, 0x08000050}, {0x0183, 0x08000050}, {0x01BF, 0x00110010},
+        {0x0201, 0},          {0x023F, 0x00030003}, {0x03BF, 0x000A0002}};
     for (auto [id, value] : props) {
         append16(opt, id);
         append32(opt, value);
     }
     QByteArray anchor;
     append16(anchor, 3);
-    append16(anchor, quint16(qMin(col + 1, 255))); append16(anchor, 0);
-    append16(anchor, quint16(top)); append16(anchor, 0);
-    append16(anchor, quint16(qMin(col + 3, 255))); append16(anchor, 0);
-    append16(anchor, quint16(top + BoxRows - 1)); append16(anchor, 0);
-    QByteArray body = header(2, TextBoxShape, Fsp, 8) + fsp
-                      + header(3, quint16(std::size(props)), Fopt, quint32(opt.size())) + opt
-                      + header(0, 0, ClientAnchor, 18) + anchor + header(0, 0, ClientData, 0);
+    append16(anchor, quint16(qMin(col + 1, 255)));
+    append16(anchor, 0);
+    append16(anchor, quint16(top));
+    append16(anchor, 0);
+    append16(anchor, quint16(qMin(col + 3, 255)));
+    append16(anchor, 0);
+    append16(anchor, quint16(top + BoxRows - 1));
+    append16(anchor, 0);
+    QByteArray body = header(2, TextBoxShape, Fsp, 8) + fsp +
+                      header(3, quint16(std::size(props)), Fopt, quint32(opt.size())) + opt +
+                      header(0, 0, ClientAnchor, 18) + anchor + header(0, 0, ClientData, 0);
     // The container's length also counts the text box record that follows the OBJ.
     return header(15, 0, SpContainer, quint32(body.size()) + 8) + body;
 }
@@ -285,8 +314,8 @@ bool SheetDrawing::replaceComment(int row, int col, const QString &text, const Q
 {
     auto &items = m_sheet.items();
     const auto note = std::find_if(items.begin(), items.end(), [&](const SheetItem &i) {
-        return i.rec.sid == sid::Note && !i.spans.empty() && i.spans.front().first->pos == row
-               && u16(i.rec.data, 2) == col;
+        return i.rec.sid == sid::Note && !i.spans.empty() && i.spans.front().first->pos == row &&
+               u16(i.rec.data, 2) == col;
     });
     if (note == items.end())
         return false;
@@ -308,9 +337,11 @@ size_t SheetDrawing::textOf(quint16 objId) const
     bool inObject = false;
     for (size_t i = 0; i < items.size(); ++i) {
         const quint16 type = items[i].rec.sid;
-        if (type == sid::Bof) ++depth;
+        if (type == sid::Bof)
+            ++depth;
         const bool inChart = depth >= 2;
-        if (type == sid::Eof) --depth;
+        if (type == sid::Eof)
+            --depth;
         if (inChart)
             continue;
         if (type == sid::Obj)

@@ -4,11 +4,13 @@
 // comment on a cell that has one replaces its text and author.
 #include "xls/Worksheet.h"
 
-namespace xls {
+namespace xls
+{
 
 class DrawingGroup;
 
-class SheetDrawing {
+class SheetDrawing
+{
 public:
     static void findAnchors(Worksheet &sheet);
 
@@ -16,7 +18,10 @@ public:
     void addComment(int row, int col, const QString &text, const QString &author);
 
 private:
-    struct Field { size_t item; int offset; };
+    struct Field {
+        size_t item;
+        int offset;
+    };
     void scan();
     void findInsertionPoints();
     void startDrawing();

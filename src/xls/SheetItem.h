@@ -5,12 +5,13 @@
 #include "xls/Row.h"
 #include <vector>
 
-namespace xls {
+namespace xls
+{
 
 // A 2-byte row field (or a pair of them: first and last row of a range) inside a payload.
 struct Span {
     int offFirst = 0;
-    int offLast = -1;          // -1: a single row field
+    int offLast = -1; // -1: a single row field
     Row *first = nullptr;
     Row *last = nullptr;
     // A shape's anchor: a bottom row pushed past the sheet's last row is cut there at save.
@@ -28,9 +29,9 @@ struct SheetItem {
 
     BiffRecord rec;
     Role role = Plain;
-    WhenGone whenGone = Drop;  // what a span whose rows are all deleted does to the record
+    WhenGone whenGone = Drop; // what a span whose rows are all deleted does to the record
     std::vector<Span> spans;
-    int rgceAt = -1;           // chart series formulas: where rgce starts in the payload
+    int rgceAt = -1; // chart series formulas: where rgce starts in the payload
     std::vector<RefSlot> refs;
     bool dropped = false;
 };

@@ -4,26 +4,42 @@
 #include "xls/SheetDrawing.h"
 #include <cstring>
 
-namespace xls {
-namespace {
+namespace xls
+{
+namespace
+{
 
 [[noreturn]] void refuse(const char *what)
 {
-    throw XlsError(QStringLiteral("O modelo contém %1, que não pode ser deslocado.").arg(QString::fromUtf8(what)));
+    throw XlsError(
+        QStringLiteral("O modelo contém %1, que não pode ser deslocado.").arg(QString::fromUtf8(what)));
 }
 
 void refuseUnmovable(quint16 type)
 {
     switch (type) {
-    case sid::ShrFmla: refuse("uma fórmula partilhada");
-    case sid::Array: refuse("uma fórmula matricial");
-    case sid::Table: refuse("uma tabela de dados");
-    case sid::AutoFilterInfo: case sid::AutoFilter: refuse("um filtro automático");
-    case sid::DVal: case sid::Dv: refuse("uma validação de dados");
-    case sid::Feat: refuse("uma proteção de intervalos");
-    case sid::LabelRanges: refuse("intervalos de rótulos");
-    case sid::CondFmt12: case sid::Cf12: case sid::CfEx: refuse("formatação condicional do Excel 2007");
-    default: break;
+    case sid::ShrFmla:
+        refuse("uma fórmula partilhada");
+    case sid::Array:
+        refuse("uma fórmula matricial");
+    case sid::Table:
+        refuse("uma tabela de dados");
+    case sid::AutoFilterInfo:
+    case sid::AutoFilter:
+        refuse("um filtro automático");
+    case sid::DVal:
+    case sid::Dv:
+        refuse("uma validação de dados");
+    case sid::Feat:
+        refuse("uma proteção de intervalos");
+    case sid::LabelRanges:
+        refuse("intervalos de rótulos");
+    case sid::CondFmt12:
+    case sid::Cf12:
+    case sid::CfEx:
+        refuse("formatação condicional do Excel 2007");
+    default:
+        break;
     }
 }
 
@@ -56,7 +72,7 @@ void SheetLoader::load(const std::vector<BiffRecord> &records)
             readTopLevel(r);
         } else {
             SheetItem item{r};
-            if (r.sid == sid::Brai) {   // a chart series' range on this sheet
+            if (r.sid == sid::Brai) { // a chart series' range on this sheet
                 item.rgceAt = 8;
                 requireBytes(r.data, 8, u16(r.data, 6));
                 item.refs = FormulaRefs::find(r.data.mid(8, u16(r.data, 6)), m_resolve, m_isEdited);
@@ -68,7 +84,8 @@ void SheetLoader::load(const std::vector<BiffRecord> &records)
     }
     ensureCellTable();
     auto &items = m_sheet.items();
-    if (std::none_of(items.begin(), items.end(), [](const SheetItem &i) { return i.role == SheetItem::Index; })) {
+    if (std::none_of(items.begin(), items.end(),
+                     [](const SheetItem &i) { return i.role == SheetItem::Index; })) {
         SheetItem index;
         index.role = SheetItem::Index;
         items.insert(items.begin() + 1, index);
@@ -85,9 +102,14 @@ void SheetLoader::readTopLevel(const BiffRecord &r)
     m_lastFormula = nullptr;
     SheetItem item{r};
     switch (r.sid) {
-    case sid::Index: item.role = SheetItem::Index; break;
-    case sid::Dimensions: item.role = SheetItem::Dimensions; break;
-    case sid::DbCell: return;   // regenerated with the cell table
+    case sid::Index:
+        item.role = SheetItem::Index;
+        break;
+    case sid::Dimensions:
+        item.role = SheetItem::Dimensions;
+        break;
+    case sid::DbCell:
+        return; // regenerated with the cell table
     case sid::MergedCells:
         readMerges(r);
         if (m_hasMerges)
@@ -95,8 +117,11 @@ void SheetLoader::readTopLevel(const BiffRecord &r)
         m_hasMerges = true;
         item.role = SheetItem::Merges;
         break;
-    case sid::HPageBreaks: item.role = SheetItem::PageBreaks; break;
-    default: break;
+    case sid::HPageBreaks:
+        item.role = SheetItem::PageBreaks;
+        break;
+    default:
+        break;
     }
     addSpans(item);
     m_sheet.items().push_back(std::move(item));
@@ -111,9 +136,16 @@ void SheetLoader::addSpans(SheetItem &item)
         item.spans.push_back({a, b, m_resolve(u16(d, a)), m_resolve(u16(d, b < 0 ? a : b))});
     };
     switch (item.rec.sid) {
-    case sid::HLink: span(0, 2); break;
-    case sid::HLinkTooltip: span(2, 4); break;
-    case sid::Note: span(0, -1); item.whenGone = SheetItem::Refuse; break;
+    case sid::HLink:
+        span(0, 2);
+        break;
+    case sid::HLinkTooltip:
+        span(2, 4);
+        break;
+    case sid::Note:
+        span(0, -1);
+        item.whenGone = SheetItem::Refuse;
+        break;
     case sid::CondFmt: {
         item.whenGone = SheetItem::Refuse;
         span(4, 6);
@@ -128,7 +160,8 @@ void SheetLoader::addSpans(SheetItem &item)
             span(2 + 6 * i, -1);
         break;
     }
-    default: break;
+    default:
+        break;
     }
 }
 
@@ -178,10 +211,27 @@ bool SheetLoader::readCell(const BiffRecord &r)
         std::memcpy(row->record.data(), d.constData(), 16);
         break;
     }
-    case sid::Blank: cellAt(d).kind = Cell::Blank; break;
-    case sid::Rk: { Cell &c = cellAt(d); c.kind = Cell::Rk; c.value = u32(d, 6); break; }
-    case sid::LabelSst: { Cell &c = cellAt(d); c.kind = Cell::Sst; c.value = u32(d, 6); break; }
-    case sid::BoolErr: { Cell &c = cellAt(d); c.kind = Cell::BoolErr; c.value = u16(d, 6); break; }
+    case sid::Blank:
+        cellAt(d).kind = Cell::Blank;
+        break;
+    case sid::Rk: {
+        Cell &c = cellAt(d);
+        c.kind = Cell::Rk;
+        c.value = u32(d, 6);
+        break;
+    }
+    case sid::LabelSst: {
+        Cell &c = cellAt(d);
+        c.kind = Cell::Sst;
+        c.value = u32(d, 6);
+        break;
+    }
+    case sid::BoolErr: {
+        Cell &c = cellAt(d);
+        c.kind = Cell::BoolErr;
+        c.value = u16(d, 6);
+        break;
+    }
     case sid::Number: {
         Cell &c = cellAt(d);
         requireBytes(d, 6, 8);
@@ -189,14 +239,15 @@ bool SheetLoader::readCell(const BiffRecord &r)
         std::memcpy(&c.number, d.constData() + 6, 8);
         break;
     }
-    case sid::Label: {   // written back as a shared string
+    case sid::Label: { // written back as a shared string
         const QString text = readUnicodeString(d, 6);
         Cell &c = cellAt(d);
         c.kind = Cell::Sst;
         c.value = m_strings.intern(text);
         break;
     }
-    case sid::MulBlank: case sid::MulRk: {
+    case sid::MulBlank:
+    case sid::MulRk: {
         const bool rk = r.sid == sid::MulRk;
         const int step = rk ? 6 : 2;
         const quint16 row = u16(d, 0), firstCol = u16(d, 2);
@@ -210,13 +261,16 @@ bool SheetLoader::readCell(const BiffRecord &r)
         }
         break;
     }
-    case sid::Formula: readFormula(r); return true;
+    case sid::Formula:
+        readFormula(r);
+        return true;
     case sid::String:
         if (m_lastFormula)
             m_lastFormula->cachedString = d;
         m_lastFormula = nullptr;
         return true;
-    default: return false;
+    default:
+        return false;
     }
     m_lastFormula = nullptr;
     ensureCellTable();

@@ -4,11 +4,13 @@
 #include "xls/FormulaRefs.h"
 #include "xls/Worksheet.h"
 
-namespace xls {
+namespace xls
+{
 
 class SharedStrings;
 
-class SheetLoader {
+class SheetLoader
+{
 public:
     SheetLoader(Worksheet &sheet, SharedStrings &strings, FormulaRefs::SheetTest isEdited);
     void load(const std::vector<BiffRecord> &records);

@@ -2,8 +2,10 @@
 #include "xls/ByteIo.h"
 #include <cstring>
 
-namespace xls {
-namespace {
+namespace xls
+{
+namespace
+{
 
 constexpr int BlockRows = 32;
 constexpr int MergesPerRecord = 1026;
@@ -49,12 +51,23 @@ quint32 SheetWriter::write()
 void SheetWriter::writeItem(const SheetItem &item)
 {
     switch (item.role) {
-    case SheetItem::Index: writeIndex(); return;
-    case SheetItem::Dimensions: writeDimensions(); return;
-    case SheetItem::CellTable: writeCellTable(); return;
-    case SheetItem::Merges: writeMerges(); return;
-    case SheetItem::PageBreaks: writePageBreaks(item); return;
-    case SheetItem::Plain: break;
+    case SheetItem::Index:
+        writeIndex();
+        return;
+    case SheetItem::Dimensions:
+        writeDimensions();
+        return;
+    case SheetItem::CellTable:
+        writeCellTable();
+        return;
+    case SheetItem::Merges:
+        writeMerges();
+        return;
+    case SheetItem::PageBreaks:
+        writePageBreaks(item);
+        return;
+    case SheetItem::Plain:
+        break;
     }
     if (item.rec.sid == sid::DefColWidth)
         m_defColWidthAt = m_out.offset();
@@ -78,13 +91,15 @@ void SheetWriter::writeItem(const SheetItem &item)
 
 void SheetWriter::writeIndex()
 {
-    const size_t blocks = m_used.empty() ? 0
-        : size_t(std::count_if(m_used.begin(), m_used.end(), [&, last = -1](const Row *r) mutable {
-              const int b = r->pos / BlockRows;
-              const bool fresh = b != last;
-              last = b;
-              return fresh;
-          }));
+    const size_t blocks =
+        m_used.empty()
+            ? 0
+            : size_t(std::count_if(m_used.begin(), m_used.end(), [&, last = -1](const Row *r) mutable {
+                  const int b = r->pos / BlockRows;
+                  const bool fresh = b != last;
+                  last = b;
+                  return fresh;
+              }));
     m_indexAt = m_out.offset();
     m_out.write(sid::Index, QByteArray(16 + 4 * int(blocks), '\0'));
 }
@@ -144,7 +159,7 @@ void SheetWriter::writeBlock(const std::vector<const Row *> &block)
     }
     QByteArray db;
     append32(db, 0);
-    qsizetype previous = firstRowAt + 20;   // the end of the first ROW record
+    qsizetype previous = firstRowAt + 20; // the end of the first ROW record
     for (const Row *r : block) {
         const qsizetype at = m_out.offset();
         writeCells(*r);
@@ -162,11 +177,26 @@ void SheetWriter::writeCells(const Row &row)
     for (const Cell &c : row.cells) {
         QByteArray d = cellHead(row, c);
         switch (c.kind) {
-        case Cell::Blank: m_out.write(sid::Blank, d); break;
-        case Cell::Rk: append32(d, c.value); m_out.write(sid::Rk, d); break;
-        case Cell::Sst: append32(d, c.value); m_out.write(sid::LabelSst, d); ++m_sstRefs; break;
-        case Cell::BoolErr: append16(d, quint16(c.value)); m_out.write(sid::BoolErr, d); break;
-        case Cell::Number: d.append(reinterpret_cast<const char *>(&c.number), 8); m_out.write(sid::Number, d); break;
+        case Cell::Blank:
+            m_out.write(sid::Blank, d);
+            break;
+        case Cell::Rk:
+            append32(d, c.value);
+            m_out.write(sid::Rk, d);
+            break;
+        case Cell::Sst:
+            append32(d, c.value);
+            m_out.write(sid::LabelSst, d);
+            ++m_sstRefs;
+            break;
+        case Cell::BoolErr:
+            append16(d, quint16(c.value));
+            m_out.write(sid::BoolErr, d);
+            break;
+        case Cell::Number:
+            d.append(reinterpret_cast<const char *>(&c.number), 8);
+            m_out.write(sid::Number, d);
+            break;
         case Cell::Formula: {
             QByteArray fixed = c.formula->fixed;
             // The cached result may be stale after the rows moved: ask for recalculation.

@@ -4,9 +4,11 @@
 #include "xls/RecordWriter.h"
 #include "xls/Worksheet.h"
 
-namespace xls {
+namespace xls
+{
 
-class SheetWriter {
+class SheetWriter
+{
 public:
     SheetWriter(Worksheet &sheet, RecordWriter &out) : m_sheet(sheet), m_out(out) {}
     // Returns the number of LABELSST cells written.
@@ -25,7 +27,7 @@ private:
 
     Worksheet &m_sheet;
     RecordWriter &m_out;
-    std::vector<const Row *> m_used;      // rows written, in order
+    std::vector<const Row *> m_used; // rows written, in order
     qsizetype m_indexAt = -1;
     qsizetype m_defColWidthAt = 0;
     std::vector<qsizetype> m_dbCells;

@@ -5,7 +5,8 @@
 #include <QString>
 #include <algorithm>
 
-namespace xls {
+namespace xls
+{
 
 inline bool needsWide(const QString &s)
 {

@@ -11,8 +11,10 @@
 #include <QSaveFile>
 #include <optional>
 
-namespace xls {
-namespace {
+namespace xls
+{
+namespace
+{
 
 constexpr int MaxCols = 256;
 
@@ -25,7 +27,7 @@ std::vector<std::vector<BiffRecord>> splitSubstreams(std::vector<BiffRecord> rec
         if (r.sid == sid::Bof && depth++ == 0)
             parts.emplace_back();
         if (parts.empty() || depth <= 0)
-            continue;   // bytes between substreams are not ours to keep
+            continue; // bytes between substreams are not ours to keep
         if (r.sid == sid::Eof)
             --depth;
         parts.back().push_back(std::move(r));
@@ -35,8 +37,8 @@ std::vector<std::vector<BiffRecord>> splitSubstreams(std::vector<BiffRecord> rec
 
 void checkBiff8Globals(const std::vector<BiffRecord> &globals)
 {
-    if (globals.empty() || globals.front().sid != sid::Bof || globals.front().data.size() < 4
-        || u16(globals.front().data, 0) != 0x0600 || u16(globals.front().data, 2) != 0x0005)
+    if (globals.empty() || globals.front().sid != sid::Bof || globals.front().data.size() < 4 ||
+        u16(globals.front().data, 0) != 0x0600 || u16(globals.front().data, 2) != 0x0005)
         throw XlsError(QStringLiteral("O modelo não é um livro Excel 97-2003."));
 }
 
@@ -45,7 +47,7 @@ void checkBiff8Globals(const std::vector<BiffRecord> &globals)
 struct Workbook::Impl {
     OleContainer container;
     WorkbookGlobals globals;
-    std::vector<std::vector<BiffRecord>> otherSheets;   // as read; index == sheet index
+    std::vector<std::vector<BiffRecord>> otherSheets; // as read; index == sheet index
     Worksheet sheet;
     std::optional<SheetDrawing> drawing;
     int active = 0;
@@ -57,13 +59,17 @@ struct Workbook::Impl {
     void checkCell(int row, int col) const
     {
         if (row < 1 || row > RowStore::MaxRows || col < 1 || col > MaxCols)
-            throw XlsError(QStringLiteral("Célula fora dos limites do livro: linha %1, coluna %2.").arg(row).arg(col));
+            throw XlsError(
+                QStringLiteral("Célula fora dos limites do livro: linha %1, coluna %2.").arg(row).arg(col));
     }
     static void checkText(const QString &text)
     {
         if (text.size() > MaxTextLength)
-            throw XlsError(QStringLiteral("Texto demasiado longo: %1 caracteres, quando uma célula ou um comentário "
-                                          "aceita no máximo %2.").arg(text.size()).arg(MaxTextLength));
+            throw XlsError(
+                QStringLiteral("Texto demasiado longo: %1 caracteres, quando uma célula ou um comentário "
+                               "aceita no máximo %2.")
+                    .arg(text.size())
+                    .arg(MaxTextLength));
     }
     QByteArray stream();
 };
@@ -108,7 +114,8 @@ void Workbook::Impl::refuseReferencesInto(const std::vector<BiffRecord> &otherSh
         const quint16 cce = u16(r.data, at - 2);
         requireBytes(r.data, at, cce);
         if (!FormulaRefs::find(r.data.mid(at, cce), resolve, onEdited).empty())
-            throw XlsError(QStringLiteral("O modelo contém fórmulas noutras folhas que apontam para a folha ativa."));
+            throw XlsError(
+                QStringLiteral("O modelo contém fórmulas noutras folhas que apontam para a folha ativa."));
     }
 }
 
@@ -131,7 +138,7 @@ QByteArray Workbook::Impl::stream()
             continue;
         }
         for (const BiffRecord &r : otherSheets[i])
-            if (r.sid != sid::Index)   // its offsets would be stale; readers do without it
+            if (r.sid != sid::Index) // its offsets would be stale; readers do without it
                 out.write(r);
     }
     return out.bytes();
@@ -178,8 +185,14 @@ void Workbook::openBytes(const QByteArray &bytes, const QString &nameForMessages
     d = std::move(impl);
 }
 
-void Workbook::close() { d.reset(); }
-bool Workbook::isOpen() const { return d != nullptr; }
+void Workbook::close()
+{
+    d.reset();
+}
+bool Workbook::isOpen() const
+{
+    return d != nullptr;
+}
 
 static Workbook::Impl &need(const std::unique_ptr<Workbook::Impl> &d)
 {
@@ -295,7 +308,7 @@ QByteArray Workbook::toBytes() const
 
 void Workbook::saveAs(const QString &path) const
 {
-    const QByteArray bytes = toBytes();   // everything is refused before the file is touched
+    const QByteArray bytes = toBytes(); // everything is refused before the file is touched
     QSaveFile f(path);
     f.setDirectWriteFallback(false);
     if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit())

@@ -17,9 +17,11 @@
 #include <QString>
 #include <memory>
 
-namespace xls {
+namespace xls
+{
 
-class Workbook {
+class Workbook
+{
 public:
     Workbook();
     ~Workbook();

@@ -2,8 +2,10 @@
 #include "xls/ByteIo.h"
 #include "xls/RecordWriter.h"
 
-namespace xls {
-namespace {
+namespace xls
+{
+namespace
+{
 
 constexpr quint16 Window1 = 0x003D, SupBook = 0x01AE;
 
@@ -25,18 +27,35 @@ void WorkbookGlobals::read(std::vector<BiffRecord> records)
         switch (r.sid) {
         case sid::FilePass:
             throw XlsError(QStringLiteral("O modelo está protegido por palavra-passe."));
-        case sid::BoundSheet: requireBytes(r.data, 0, 8); m_boundSheets.push_back(i); break;
-        case sid::Font: m_lastFont = i; break;
-        case sid::Xf: m_lastXf = i; break;
-        case Window1: m_activeSheet = u16(r.data, 10); break;
-        case sid::Sst: m_sstAt = i; m_strings.read(m_records, i); break;
+        case sid::BoundSheet:
+            requireBytes(r.data, 0, 8);
+            m_boundSheets.push_back(i);
+            break;
+        case sid::Font:
+            m_lastFont = i;
+            break;
+        case sid::Xf:
+            m_lastXf = i;
+            break;
+        case Window1:
+            m_activeSheet = u16(r.data, 10);
+            break;
+        case sid::Sst:
+            m_sstAt = i;
+            m_strings.read(m_records, i);
+            break;
         case sid::MsoDrawingGroup:
             m_drawingGroupAt = i;
             m_drawingGroup.read(joinContinues(m_records, i));
             break;
-        case SupBook: m_internalBook.push_back(r.data.size() == 4 && u16(r.data, 2) == 0x0401); break;
-        case sid::ExternSheet: readExternSheet(r); break;
-        default: break;
+        case SupBook:
+            m_internalBook.push_back(r.data.size() == 4 && u16(r.data, 2) == 0x0401);
+            break;
+        case sid::ExternSheet:
+            readExternSheet(r);
+            break;
+        default:
+            break;
         }
     }
     m_formats.read(m_records);
@@ -90,14 +109,15 @@ std::vector<qsizetype> WorkbookGlobals::write(RecordWriter &out, quint32 sstRefs
     for (size_t i = 0; i < m_records.size(); ++i) {
         const quint16 type = m_records[i].sid;
         // A continued record is written whole by its owner.
-        const bool owned = i > 0 && type == sid::Continue
-                           && (m_records[i - 1].sid == sid::Continue || i - 1 == m_sstAt || i - 1 == m_drawingGroupAt);
+        const bool owned =
+            i > 0 && type == sid::Continue &&
+            (m_records[i - 1].sid == sid::Continue || i - 1 == m_sstAt || i - 1 == m_drawingGroupAt);
         if (owned || type == sid::ExtSst || ((type == sid::XfCrc || type == sid::XfExt) && newXfs))
             continue;
         if (type == sid::Eof && m_sstAt == SIZE_MAX && m_strings.size() > 0)
             m_strings.write(out, sstRefs);
-        if ((type == sid::Sst || (type == sid::Eof && m_sstAt == SIZE_MAX))
-            && m_drawingGroupAt == SIZE_MAX && m_drawingGroup.exists())
+        if ((type == sid::Sst || (type == sid::Eof && m_sstAt == SIZE_MAX)) && m_drawingGroupAt == SIZE_MAX &&
+            m_drawingGroup.exists())
             out.write(sid::MsoDrawingGroup, m_drawingGroup.payload());
         if (type == sid::BoundSheet)
             sheetOffsets.push_back(out.offset() + 4);
@@ -116,7 +136,7 @@ void WorkbookGlobals::writeRecord(RecordWriter &out, size_t i) const
 {
     for (const NameRefs &n : m_names)
         if (n.record == i) {
-            QByteArray rgce = n.rgce;   // rows encoded now; a deleted target is already #REF!
+            QByteArray rgce = n.rgce; // rows encoded now; a deleted target is already #REF!
             FormulaRefs::encode(rgce, n.refs);
             const QByteArray &d = m_records[i].data;
             out.write(sid::Name, d.left(n.rgceAt) + rgce + d.mid(n.rgceAt + rgce.size()));

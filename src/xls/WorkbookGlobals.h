@@ -6,11 +6,13 @@
 #include "xls/SharedStrings.h"
 #include "xls/Worksheet.h"
 
-namespace xls {
+namespace xls
+{
 
 class RecordWriter;
 
-class WorkbookGlobals {
+class WorkbookGlobals
+{
 public:
     void read(std::vector<BiffRecord> records);
     int activeSheet() const { return m_activeSheet; }
@@ -42,7 +44,9 @@ private:
     SharedStrings m_strings;
     DrawingGroup m_drawingGroup;
     std::vector<size_t> m_boundSheets;
-    struct Xti { quint16 book, first, last; };
+    struct Xti {
+        quint16 book, first, last;
+    };
     std::vector<Xti> m_xtis;
     std::vector<bool> m_internalBook;
     std::vector<NameRefs> m_names;

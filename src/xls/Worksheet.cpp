@@ -1,8 +1,10 @@
 #include "xls/Worksheet.h"
 #include "xls/XlsError.h"
 
-namespace xls {
-namespace {
+namespace xls
+{
+namespace
+{
 
 // After rows were removed at position `gap`, a range end on a deleted row moves to the
 // nearest surviving row inside the range. Returns false when nothing of the range survives.
@@ -140,7 +142,8 @@ void Worksheet::refuseMergesInMerges(const std::vector<PlacedMerge> &copied, int
         if (around.first->pos < dest && dest <= around.last->pos)
             for (const PlacedMerge &c : copied)
                 if (c.merge.firstCol <= around.lastCol && around.firstCol <= c.merge.lastCol)
-                    throw XlsError(QStringLiteral("As cópias poriam células unidas dentro de outras células unidas."));
+                    throw XlsError(
+                        QStringLiteral("As cópias poriam células unidas dentro de outras células unidas."));
 }
 
 void Worksheet::addMerge(const Merge &m)
@@ -177,7 +180,7 @@ bool Worksheet::fixItem(SheetItem &item, int gap)
     }
     std::vector<Span> kept;
     for (Span &s : item.spans) {
-        const bool alive = s.topless()    ? surviveBottom(s, m_rows, gap)
+        const bool alive = s.topless()     ? surviveBottom(s, m_rows, gap)
                            : s.offLast < 0 ? !s.first->deleted
                                            : survive(s.first, s.last, m_rows, gap);
         if (alive)

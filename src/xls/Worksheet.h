@@ -7,7 +7,8 @@
 #include "xls/SheetItem.h"
 #include <unordered_map>
 
-namespace xls {
+namespace xls
+{
 
 class SharedStrings;
 
@@ -17,7 +18,8 @@ struct ExternalRefs {
     std::vector<RefSlot> *refs = nullptr;
 };
 
-class Worksheet {
+class Worksheet
+{
 public:
     RowStore &rows() { return m_rows; }
     std::vector<SheetItem> &items() { return m_items; }
@@ -36,13 +38,13 @@ private:
     struct CopiedFormula {
         FormulaCell *formula;
         int copyPos;
-        std::vector<std::pair<int, int>> offsets;   // per reference: rows from the source row
+        std::vector<std::pair<int, int>> offsets; // per reference: rows from the source row
     };
     Row *cloneRow(const Row &src, int copyPos, std::vector<CopiedFormula> &copied);
     void retarget(const CopiedFormula &copy);
     struct PlacedMerge {
         Merge merge;
-        int offset;   // rows from the first copied row
+        int offset; // rows from the first copied row
         int height;
     };
     std::vector<PlacedMerge> mergesWithin(int first, int last) const;

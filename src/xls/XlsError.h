@@ -4,9 +4,11 @@
 #include <QString>
 #include <stdexcept>
 
-namespace xls {
+namespace xls
+{
 
-class XlsError : public std::runtime_error {
+class XlsError : public std::runtime_error
+{
 public:
     explicit XlsError(const QString &message) : std::runtime_error(message.toStdString()) {}
     QString message() const { return QString::fromUtf8(what()); }

@@ -3,7 +3,8 @@
 #include <QJsonObject>
 #include <QString>
 
-class ReaderCheck {
+class ReaderCheck
+{
 public:
     // Returns the readers' complaints, empty when both agree with `expect`.
     static QString run(const QString &workbook, const QJsonObject &expect);

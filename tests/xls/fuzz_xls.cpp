@@ -12,7 +12,8 @@
 #include <cstdio>
 #include <random>
 
-namespace {
+namespace
+{
 
 // Opens, edits and saves in memory; only XlsError is an acceptable failure.
 void exercise(const QByteArray &bytes)
@@ -40,10 +41,10 @@ QByteArray mangleRecords(QByteArray stream, std::mt19937 &rng)
         return stream;
     const qsizetype at = starts[rng() % starts.size()];
     switch (rng() % 4) {
-    case 0:   // a wrong length
+    case 0: // a wrong length
         stream[at + 2] = char(rng());
         break;
-    case 1:   // a payload cut short, its header adjusted
+    case 1: // a payload cut short, its header adjusted
     {
         const int size = quint8(stream[at + 2]) | (quint8(stream[at + 3]) << 8);
         const int keep = size ? int(rng() % size) : 0;
@@ -52,14 +53,14 @@ QByteArray mangleRecords(QByteArray stream, std::mt19937 &rng)
         stream[at + 3] = char(keep >> 8);
         break;
     }
-    case 2:   // payload bytes changed
+    case 2: // payload bytes changed
         for (int i = 0; i < 4; ++i) {
             const qsizetype p = at + 4 + qsizetype(rng() % 16);
             if (p < stream.size())
                 stream[p] = char(rng());
         }
         break;
-    default:  // a record dropped
+    default: // a record dropped
         stream.remove(at, 4 + (quint8(stream[at + 2]) | (quint8(stream[at + 3]) << 8)));
     }
     return stream;
@@ -106,12 +107,16 @@ int main(int argc, char **argv)
     long inputs = 0; // when set: this many inputs, however long they take
     unsigned seed = std::random_device{}();
     for (int i = 1; i + 1 < args.size(); i += 2) {
-        if (args[i] == QLatin1String("--seconds")) seconds = args[i + 1].toDouble();
-        if (args[i] == QLatin1String("--seed")) seed = args[i + 1].toUInt();
-        if (args[i] == QLatin1String("--inputs")) inputs = args[i + 1].toLong();
+        if (args[i] == QLatin1String("--seconds"))
+            seconds = args[i + 1].toDouble();
+        if (args[i] == QLatin1String("--seed"))
+            seed = args[i + 1].toUInt();
+        if (args[i] == QLatin1String("--inputs"))
+            inputs = args[i + 1].toLong();
     }
     std::vector<QByteArray> seeds;
-    for (const QString &dir : {QStringLiteral(RONDAS_TEMPLATE_DIR), QStringLiteral(RONDAS_XLS_TEST_DIR "/golden/templates")})
+    for (const QString &dir :
+         {QStringLiteral(RONDAS_TEMPLATE_DIR), QStringLiteral(RONDAS_XLS_TEST_DIR "/golden/templates")})
         for (const QFileInfo &f : QDir(dir).entryInfoList({QStringLiteral("*.xls")})) {
             QFile file(f.filePath());
             if (file.open(QIODevice::ReadOnly))

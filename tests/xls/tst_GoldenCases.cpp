@@ -11,7 +11,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-class tst_GoldenCases : public QObject {
+class tst_GoldenCases : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -62,7 +63,8 @@ void tst_GoldenCases::apply(xls::Workbook &w, const QJsonObject &op)
     } else if (kind == QLatin1String("delete")) {
         w.deleteRows(n("first"), n("count"));
     } else if (kind == QLatin1String("comment")) {
-        w.addComment(n("row"), n("col"), op[QStringLiteral("text")].toString(), op[QStringLiteral("author")].toString());
+        w.addComment(n("row"), n("col"), op[QStringLiteral("text")].toString(),
+                     op[QStringLiteral("author")].toString());
     } else if (kind == QLatin1String("format")) {
         xls::CellFormat f = w.format(n("row"), n("col"));
         const QJsonArray rgb = op[QStringLiteral("nearest")].toArray();

@@ -6,7 +6,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-class tst_TemplateScenarios : public QObject {
+class tst_TemplateScenarios : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -26,7 +27,10 @@ static QString templatePath(const char *name)
     return QStringLiteral(RONDAS_BUILT_TEMPLATES "/") + QLatin1String(name);
 }
 
-static QJsonObject cell(const QJsonValue &v) { return QJsonObject{{QStringLiteral("v"), v}}; }
+static QJsonObject cell(const QJsonValue &v)
+{
+    return QJsonObject{{QStringLiteral("v"), v}};
+}
 
 static QJsonArray mergesOfRow(int row, const QList<QPair<QString, QString>> &spans)
 {
@@ -65,8 +69,11 @@ void tst_TemplateScenarios::readingsExportOfOneRow()
                       {QStringLiteral("A6"), QJsonObject{{"v", "13.12.2026 10:00:00"}, {"bold", false}}},
                       {QStringLiteral("B6"), cell(QStringLiteral("Portão principal"))},
                       {QStringLiteral("C6"), cell(QStringLiteral("OK"))}};
-    const QString problems = ReaderCheck::run(out, {{"cells", cells}, {"nrows", 6}, {"heights", QJsonObject{{"6", 255}}},
-                                                    {"notes", QJsonObject{}}, {"merged", QJsonArray{}}});
+    const QString problems = ReaderCheck::run(out, {{"cells", cells},
+                                                    {"nrows", 6},
+                                                    {"heights", QJsonObject{{"6", 255}}},
+                                                    {"notes", QJsonObject{}},
+                                                    {"merged", QJsonArray{}}});
     QVERIFY2(problems.isEmpty(), qPrintable(problems));
 }
 
@@ -77,7 +84,10 @@ void tst_TemplateScenarios::validationOfThreeRows()
     w.setText(45, 24, QStringLiteral("13.12.2026"));
     w.setText(8, 1, QStringLiteral("Instalação Norte"));
     w.setText(47, 1, QStringLiteral("Ronda da noite"));
-    struct GridRow { int status; const char *time, *point, *problem; };
+    struct GridRow {
+        int status;
+        const char *time, *point, *problem;
+    };
     const GridRow grid[] = {{0, "--.--.-- --:--:--", "Portão principal", ""},
                             {1, "13.12.26 22:00:05", "Armazém", "OK"},
                             {2, "13.12.26 22:10:40", "Parque", "Porta aberta"}};
@@ -94,17 +104,20 @@ void tst_TemplateScenarios::validationOfThreeRows()
     w.saveAs(out);
 
     const QJsonArray notRead{192, 0, 0}, read{55, 86, 35}, problem{131, 60, 11};
-    QJsonObject cells{{"X45", cell("13.12.2026")}, {"A8", cell("Instalação Norte")}, {"A47", cell("Ronda da noite")},
+    QJsonObject cells{{"X45", cell("13.12.2026")},
+                      {"A8", cell("Instalação Norte")},
+                      {"A47", cell("Ronda da noite")},
                       {"A49", QJsonObject{{"v", "Estado"}, {"bold", true}}},
                       {"A50", QJsonObject{{"v", "Não lido"}, {"rgb", notRead}}},
                       {"D50", QJsonObject{{"v", "--.--.-- --:--:--"}, {"rgb", notRead}, {"bold", false}}},
                       {"J50", cell("Portão principal")},
                       {"D51", QJsonObject{{"v", "13.12.26 22:00:05"}, {"rgb", read}, {"bold", false}}},
-                      {"J51", QJsonObject{{"v", "Armazém"}, {"rgb", read}}}, {"V51", cell("OK")},
+                      {"J51", QJsonObject{{"v", "Armazém"}, {"rgb", read}}},
+                      {"V51", cell("OK")},
                       {"D52", QJsonObject{{"v", "13.12.26 22:10:40"}, {"rgb", problem}, {"bold", true}}},
                       {"V52", QJsonObject{{"v", "Porta aberta"}, {"rgb", problem}}}};
-    QJsonArray merged{"A1:T1", "A2:T2", "A7:J7", "A8:T8", "A10:F10", "A11:J11", "A12:J12", "A13:J13",
-                      "T45:W45", "X45:AB45", "A46:J46", "A47:T47"};
+    QJsonArray merged{"A1:T1",   "A2:T2",   "A7:J7",   "A8:T8",    "A10:F10", "A11:J11",
+                      "A12:J12", "A13:J13", "T45:W45", "X45:AB45", "A46:J46", "A47:T47"};
     for (int row = 49; row <= 52; ++row)
         for (const QJsonValue &m : mergesOfRow(row, {{"A", "C"}, {"D", "I"}, {"J", "U"}, {"V", "AB"}}))
             merged.append(m);
@@ -129,11 +142,11 @@ void tst_TemplateScenarios::weeklyAnalysis()
     w.setText(45, 24, QStringLiteral("13.12.2026"));
     w.setText(51, 2, QStringLiteral("Análise semanal de 16.11.2026 a 13.12.2026"));
     w.setText(52, 2, QStringLiteral("SEM PROBLEMAS - OK"));
-    const QString letters = QStringLiteral("DSTQQSS");   // Sunday first
+    const QString letters = QStringLiteral("DSTQQSS"); // Sunday first
     const int blue = w.nearestPaletteIndex({0, 0, 255});
     QJsonObject cells;
     for (int d = 1; d <= 28; ++d) {
-        const int c = d + 2, weekday = (d + 1) % 7;   // day 1 is a Monday here
+        const int c = d + 2, weekday = (d + 1) % 7; // day 1 is a Monday here
         const bool weekend = weekday == 0 || weekday == 6;
         w.setText(54, c, letters.mid(weekday, 1));
         w.setText(99, d + 3, letters.mid(weekday, 1));
@@ -164,7 +177,8 @@ void tst_TemplateScenarios::weeklyAnalysis()
                 cells[column(c) + row] = o;
             }
     }
-    const QStringList states{QStringLiteral("Porta aberta"), QStringLiteral("Luz fundida"), QStringLiteral("Vidro partido")};
+    const QStringList states{QStringLiteral("Porta aberta"), QStringLiteral("Luz fundida"),
+                             QStringLiteral("Vidro partido")};
     w.insertCopies(100, 100, 101, int(states.size()));
     QJsonObject notes;
     QJsonArray merged{"A1:T1", "A2:T2", "A7:E7", "A8:T8", "T45:W45", "X45:AB45", "A99:C99"};
@@ -187,8 +201,8 @@ void tst_TemplateScenarios::weeklyAnalysis()
     cells["A8"] = cell("Instalação Norte");
     cells["B52"] = cell("SEM PROBLEMAS - OK");
     const QJsonArray chart{"$C$54:$AD$54", "$C$55:$AD$55", "$C$56:$AD$56", "$C$57:$AD$57", "$B$55"};
-    const QString problems = ReaderCheck::run(out, {{"cells", cells}, {"nrows", 102}, {"notes", notes},
-                                                    {"merged", merged}, {"chart", chart}});
+    const QString problems = ReaderCheck::run(
+        out, {{"cells", cells}, {"nrows", 102}, {"notes", notes}, {"merged", merged}, {"chart", chart}});
     QVERIFY2(problems.isEmpty(), qPrintable(problems));
 }
 
@@ -205,7 +219,8 @@ void tst_TemplateScenarios::chartRangeFollowsInsertedRows()
     QJsonObject cells{{"B55", cell("Dia")}, {"B56", cell("Total de leituras")}};
     // Its anchor moves with the rows too: one row of 12.75 pt net, above it.
     const QJsonArray moved{templatePath("RondasGraficos01.xls"), 12.75};
-    const QString problems = ReaderCheck::run(out, {{"cells", cells}, {"chart", chart}, {"chartMovedFrom", moved}});
+    const QString problems =
+        ReaderCheck::run(out, {{"cells", cells}, {"chart", chart}, {"chartMovedFrom", moved}});
     QVERIFY2(problems.isEmpty(), qPrintable(problems));
 }
 
@@ -228,7 +243,8 @@ void tst_TemplateScenarios::commentsPastOneShapeCluster()
     const QString out = m_tmp.filePath(QStringLiteral("muitos.xls"));
     w.saveAs(out);
     const QJsonObject cells{{"AE149", cell(28)}, {"D100", cell(1)}};
-    const QString problems = ReaderCheck::run(out, {{"cells", cells}, {"notes", notes}, {"chart", QJsonArray{"$C$55:$AD$55"}}});
+    const QString problems =
+        ReaderCheck::run(out, {{"cells", cells}, {"notes", notes}, {"chart", QJsonArray{"$C$55:$AD$55"}}});
     QVERIFY2(problems.isEmpty(), qPrintable(problems));
 }
 

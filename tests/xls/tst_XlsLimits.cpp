@@ -12,7 +12,8 @@
 #include <functional>
 #include <unistd.h>
 
-class tst_XlsLimits : public QObject {
+class tst_XlsLimits : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -33,7 +34,8 @@ private:
 static const QString Templates = QStringLiteral(RONDAS_XLS_TEST_DIR "/golden/templates/");
 
 // What the process writes on stderr (file descriptor 2) while it lives, libraries' warnings too.
-class StderrCapture {
+class StderrCapture
+{
 public:
     StderrCapture()
     {
@@ -87,12 +89,14 @@ void tst_XlsLimits::refusedTemplates_data()
     QByteArray encrypted = good;
     encrypted.replace(QByteArray::fromHex("e1000200"), QByteArray::fromHex("2f000200"));
 
-    QTest::newRow("missing") << m_tmp.filePath(QStringLiteral("nada.xls")) << QStringLiteral("Modelo não encontrado");
-    QTest::newRow("empty") << write(QStringLiteral("vazio.xls"), {}) << QStringLiteral("não é um livro Excel 97-2003");
+    QTest::newRow("missing") << m_tmp.filePath(QStringLiteral("nada.xls"))
+                             << QStringLiteral("Modelo não encontrado");
+    QTest::newRow("empty") << write(QStringLiteral("vazio.xls"), {})
+                           << QStringLiteral("não é um livro Excel 97-2003");
     QTest::newRow("text file") << write(QStringLiteral("texto.xls"), "Nome;Valor\nalfa;1\n")
                                << QStringLiteral("não é um livro Excel 97-2003");
-    QTest::newRow("truncated container") << write(QStringLiteral("cortado.xls"), good.left(1500))
-                                         << QStringLiteral(".xls");
+    QTest::newRow("truncated container")
+        << write(QStringLiteral("cortado.xls"), good.left(1500)) << QStringLiteral(".xls");
     // The header's pointer to the mini stream's allocation table (offset 60) points nowhere.
     QByteArray lostMiniTable = good;
     lostMiniTable[60] = char(0xFF);
@@ -100,10 +104,10 @@ void tst_XlsLimits::refusedTemplates_data()
         << write(QStringLiteral("sem-tabela.xls"), lostMiniTable) << QStringLiteral("Ficheiro danificado");
     QTest::newRow("encrypted") << write(QStringLiteral("cifrado.xls"), encrypted)
                                << QStringLiteral("protegido por palavra-passe");
-    QTest::newRow("automatic filter") << Templates + QStringLiteral("lo-autofilter.xls")
-                                      << QStringLiteral("filtro automático");
-    QTest::newRow("formula of another sheet into this one") << Templates + QStringLiteral("lo-crossref.xls")
-                                                            << QStringLiteral("noutras folhas");
+    QTest::newRow("automatic filter")
+        << Templates + QStringLiteral("lo-autofilter.xls") << QStringLiteral("filtro automático");
+    QTest::newRow("formula of another sheet into this one")
+        << Templates + QStringLiteral("lo-crossref.xls") << QStringLiteral("noutras folhas");
 }
 
 // Every refusal is an XlsError whose message names the cause and the file, and nothing else:
@@ -125,7 +129,8 @@ void tst_XlsLimits::refusedTemplates()
     QVERIFY(!w.isOpen());
 }
 
-namespace {
+namespace
+{
 
 // One edit of RondasPnts.xls: refused at the call with a message holding `refusal`, or
 // accepted and then read back by xlrd and ssconvert against `expect`.
@@ -164,7 +169,8 @@ const QString TooLong = QStringLiteral("a").repeated(32768);
 const std::vector<LimitEdit> &limitEdits()
 {
     using W = xls::Workbook;
-    const QString outside = QStringLiteral("fora dos limites"), range = QStringLiteral("Intervalo de linhas inválido");
+    const QString outside = QStringLiteral("fora dos limites"),
+                  range = QStringLiteral("Intervalo de linhas inválido");
     const QString length = QStringLiteral("32767"), style = QStringLiteral("é um estilo");
     static const std::vector<LimitEdit> edits{
         {"text on the last row", [](W &w) { w.setText(65536, 1, "fim"); }, {}, cellsAre({{"A65536", "fim"}})},
@@ -172,53 +178,90 @@ const std::vector<LimitEdit> &limitEdits()
         {"number past the last row", [](W &w) { w.setInteger(65537, 1, 1); }, outside, {}},
         {"comment past the last row", [](W &w) { w.addComment(65537, 1, "x", "R"); }, outside, {}},
         {"text in column 257", [](W &w) { w.setText(1, 257, "x"); }, outside, {}},
-        {"rows deleted from row 2 on with the largest count", [](W &w) { w.deleteRows(2, INT_MAX); }, {},
+        {"rows deleted from row 2 on with the largest count",
+         [](W &w) { w.deleteRows(2, INT_MAX); },
+         {},
          cellsAre({{"A1", "Instalação"}}, 1)},
-        {"rows deleted past the sheet with the largest count", [](W &w) { w.deleteRows(7, INT_MAX); }, {},
+        {"rows deleted past the sheet with the largest count",
+         [](W &w) { w.deleteRows(7, INT_MAX); },
+         {},
          cellsAre({{"A5", "Data e hora"}}, 6)},
         {"rows deleted from row 0", [](W &w) { w.deleteRows(0, 1); }, range, {}},
         {"rows deleted from the lowest row number", [](W &w) { w.deleteRows(INT_MIN, 1); }, range, {}},
         {"a negative count of rows deleted", [](W &w) { w.deleteRows(2, -1); }, range, {}},
-        {"copies of rows from the lowest row number", [](W &w) { w.insertCopies(INT_MIN, 1, 2, 1); }, range, {}},
+        {"copies of rows from the lowest row number",
+         [](W &w) { w.insertCopies(INT_MIN, 1, 2, 1); },
+         range,
+         {}},
         {"copies before the lowest row number", [](W &w) { w.insertCopies(1, 1, INT_MIN, 1); }, range, {}},
-        {"copies of the rows up to the largest row number", [](W &w) { w.insertCopies(1, INT_MAX, 2, 1); },
-         QStringLiteral("65536"), {}},
-        {"more copies than four sheets hold", [](W &w) { w.insertCopies(1, 1, 2, INT_MAX); },
-         QStringLiteral("65536"), {}},
-        {"a cell text of 32,767 characters", [](W &w) { w.setText(7, 1, Longest); }, {},
+        {"copies of the rows up to the largest row number",
+         [](W &w) { w.insertCopies(1, INT_MAX, 2, 1); },
+         QStringLiteral("65536"),
+         {}},
+        {"more copies than four sheets hold",
+         [](W &w) { w.insertCopies(1, 1, 2, INT_MAX); },
+         QStringLiteral("65536"),
+         {}},
+        {"a cell text of 32,767 characters",
+         [](W &w) { w.setText(7, 1, Longest); },
+         {},
          cellsAre({{"A7", Longest}})},
-        {"a comment of 32,767 characters", [](W &w) { w.addComment(7, 1, Longest, "R"); }, {},
+        {"a comment of 32,767 characters",
+         [](W &w) { w.addComment(7, 1, Longest, "R"); },
+         {},
          notesAre({{"A7", Longest}})},
         {"a cell text of 32,768 characters", [](W &w) { w.setText(7, 1, TooLong); }, length, {}},
         {"a cell text of 65,536 characters", [](W &w) { w.setText(7, 1, TooLong.repeated(2)); }, length, {}},
         {"a comment of 32,768 characters", [](W &w) { w.addComment(7, 1, TooLong, "R"); }, length, {}},
-        {"a comment of 65,536 characters", [](W &w) { w.addComment(7, 1, TooLong.repeated(2), "R"); }, length, {}},
-        {"the default cell format applied", [](W &w) { w.applyFormat(1, 1, 15); }, {},
+        {"a comment of 65,536 characters",
+         [](W &w) { w.addComment(7, 1, TooLong.repeated(2), "R"); },
+         length,
+         {}},
+        {"the default cell format applied",
+         [](W &w) { w.applyFormat(1, 1, 15); },
+         {},
          {{"cells", QJsonObject{{"A1", QJsonObject{{"v", "Instalação"}, {"bold", false}}}}}}},
         {"a style format applied to a cell", [](W &w) { w.applyFormat(1, 1, 0); }, style, {}},
         {"the last style format applied to a cell", [](W &w) { w.applyFormat(1, 1, 14); }, style, {}},
-        {"a format past the table applied to a cell", [](W &w) { w.applyFormat(1, 1, 4000); },
-         QStringLiteral("Formato inexistente"), {}},
-        {"a format number past 16 bits applied to a cell", [](W &w) { w.applyFormat(1, 1, 0x10000 + 15); },
-         QStringLiteral("Formato inexistente"), {}},
-        {"a format registered from a style", [](W &w) { w.registerFormat(xls::CellFormat{.xf = 0, .bold = true}); },
-         style, {}},
+        {"a format past the table applied to a cell",
+         [](W &w) { w.applyFormat(1, 1, 4000); },
+         QStringLiteral("Formato inexistente"),
+         {}},
+        {"a format number past 16 bits applied to a cell",
+         [](W &w) { w.applyFormat(1, 1, 0x10000 + 15); },
+         QStringLiteral("Formato inexistente"),
+         {}},
+        {"a format registered from a style",
+         [](W &w) { w.registerFormat(xls::CellFormat{.xf = 0, .bold = true}); },
+         style,
+         {}},
         // A character pair (a UTF-16 surrogate pair) must not be cut by a record boundary: one
         // character before the pairs or two puts a boundary inside a pair in one of the two.
         {"a cell text of pairs after one character, across records",
-         [](W &w) { w.setText(7, 1, Euro + Siren.repeated(6000)); w.setText(8, 1, "depois"); }, {},
+         [](W &w) {
+             w.setText(7, 1, Euro + Siren.repeated(6000));
+             w.setText(8, 1, "depois");
+         },
+         {},
          cellsAre({{"A7", Euro + Siren.repeated(6000)}, {"A8", "depois"}})},
         {"a cell text of pairs after two characters, across records",
-         [](W &w) { w.setText(7, 1, Euro.repeated(2) + Siren.repeated(6000)); w.setText(8, 1, "depois"); }, {},
+         [](W &w) {
+             w.setText(7, 1, Euro.repeated(2) + Siren.repeated(6000));
+             w.setText(8, 1, "depois");
+         },
+         {},
          cellsAre({{"A7", Euro.repeated(2) + Siren.repeated(6000)}, {"A8", "depois"}})},
         {"a comment of pairs after one character, across records",
-         [](W &w) { w.addComment(7, 1, Euro + Siren.repeated(6000), "R"); }, {},
+         [](W &w) { w.addComment(7, 1, Euro + Siren.repeated(6000), "R"); },
+         {},
          notesAre({{"A7", Euro + Siren.repeated(6000)}})},
         {"a comment of pairs after two characters, across records",
-         [](W &w) { w.addComment(7, 1, Euro.repeated(2) + Siren.repeated(6000), "R"); }, {},
+         [](W &w) { w.addComment(7, 1, Euro.repeated(2) + Siren.repeated(6000), "R"); },
+         {},
          notesAre({{"A7", Euro.repeated(2) + Siren.repeated(6000)}})},
         {"an author cut at 54 characters inside a pair",
-         [](W &w) { w.addComment(7, 1, "x", QStringLiteral("a").repeated(53) + Siren); }, {},
+         [](W &w) { w.addComment(7, 1, "x", QStringLiteral("a").repeated(53) + Siren); },
+         {},
          {{"notes", QJsonObject{{"A7", QJsonArray{QStringLiteral("a").repeated(53), "x"}}}}}},
     };
     return edits;
@@ -267,7 +310,8 @@ void tst_XlsLimits::rowLimitIsCheckedBeforeWriting()
     w.insertCopies(6, 6, 7, 65536 - 6);
     const QString full = m_tmp.filePath(QStringLiteral("cheio.xls"));
     w.saveAs(full);
-    const QString problems = ReaderCheck::run(full, {{"nrows", 65536}, {"cells", QJsonObject{{"A65536", QJsonObject{{"v", "linha"}}}}}});
+    const QString problems = ReaderCheck::run(
+        full, {{"nrows", 65536}, {"cells", QJsonObject{{"A65536", QJsonObject{{"v", "linha"}}}}}});
     QVERIFY2(problems.isEmpty(), qPrintable(problems));
 
     const QByteArray before = readFile(full);
@@ -288,7 +332,8 @@ void tst_XlsLimits::failedSaveLeavesNoFile()
         w.saveAs(path);
         QFAIL("saved into a folder that does not exist");
     } catch (const xls::XlsError &e) {
-        QVERIFY2(e.message().startsWith(QStringLiteral("Não foi possível gravar o livro")), qPrintable(e.message()));
+        QVERIFY2(e.message().startsWith(QStringLiteral("Não foi possível gravar o livro")),
+                 qPrintable(e.message()));
     }
     QVERIFY(!QFile::exists(path));
     QVERIFY(QDir(m_tmp.path()).entryList(QDir::Files).filter(QStringLiteral("ValRonda")).isEmpty());
@@ -314,9 +359,10 @@ void tst_XlsLimits::largeWorkbookRoundTrip()
     again.setText(1, 1, QStringLiteral("reaberto"));
     const QString resaved = m_tmp.filePath(QStringLiteral("grande2.xls"));
     again.saveAs(resaved);
-    const QJsonObject cells{{"A1", QJsonObject{{"v", "reaberto"}}},
-                            {QStringLiteral("H%1").arg(rows + 2), QJsonObject{{"v", QStringLiteral("r%1c8").arg(rows + 2)}}},
-                            {QStringLiteral("A%1").arg(rows + 3), QJsonObject{{"v", "beta"}}}};
+    const QJsonObject cells{
+        {"A1", QJsonObject{{"v", "reaberto"}}},
+        {QStringLiteral("H%1").arg(rows + 2), QJsonObject{{"v", QStringLiteral("r%1c8").arg(rows + 2)}}},
+        {QStringLiteral("A%1").arg(rows + 3), QJsonObject{{"v", "beta"}}}};
     const QString problems = ReaderCheck::run(resaved, {{"cells", cells}, {"nrows", rows + 3}});
     QVERIFY2(problems.isEmpty(), qPrintable(problems));
 }
@@ -330,12 +376,13 @@ void tst_XlsLimits::stringsSplitAcrossRecords()
     QJsonObject cells;
     const QString wide = QStringLiteral("Ponto € ção ");
     for (int r = 5; r < 3005; ++r) {
-        const QString text = (r % 2 ? wide : QStringLiteral("ponto simples ")).repeated(1 + r % 13) + QString::number(r);
+        const QString text =
+            (r % 2 ? wide : QStringLiteral("ponto simples ")).repeated(1 + r % 13) + QString::number(r);
         w.setText(r, 1, text);
         if (r % 37 == 0)
             cells[QStringLiteral("A%1").arg(r)] = QJsonObject{{"v", text}};
     }
-    const QString longWide = wide.repeated(900);          // 10,800 characters, 21,600 bytes
+    const QString longWide = wide.repeated(900); // 10,800 characters, 21,600 bytes
     const QString longPlain = QStringLiteral("x").repeated(9000);
     w.setText(4, 1, longWide);
     w.setText(4, 2, longPlain);

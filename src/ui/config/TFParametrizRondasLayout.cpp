@@ -2,8 +2,8 @@
 #include "core/db/Query.h"
 #include "ui/common/GridColumn.h"
 #include "ui/common/QueryGridModel.h"
-#include "ui/config/NavigationButtons.h"
 #include "ui/common/SearchEdit.h"
+#include "ui/config/NavigationButtons.h"
 #include "ui/config/TFParametrizRondas.h"
 #include "ui/shell/ErrorDisplay.h"
 

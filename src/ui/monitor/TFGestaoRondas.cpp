@@ -1,17 +1,17 @@
 #include "ui/monitor/TFGestaoRondas.h"
 
 #include "core/db/Query.h"
-#include "core/util/DayBounds.h"
 #include "core/monitor/HistorySql.h"
 #include "core/monitor/SearchText.h"
 #include "core/session/Session.h"
 #include "core/util/Clock.h"
+#include "core/util/DayBounds.h"
 #include "core/util/TLocData.h"
 #include "ui/common/QueryGridModel.h"
+#include "ui/common/SearchEdit.h"
 #include "ui/main/TFMain.h"
 #include "ui/main/WindowHost.h"
 #include "ui/monitor/PhotoLabel.h"
-#include "ui/common/SearchEdit.h"
 #include "ui/monitor/StatusPictures.h"
 #include "ui/shell/ErrorDisplay.h"
 #include "ui/shell/TFJanelaAguProcess.h"
@@ -158,8 +158,7 @@ void TFGestaoRondas::ligarEventos()
         connect(combo, &QComboBox::currentIndexChanged, this, guard(&TFGestaoRondas::BtRefrescarHistClick));
     connect(BtProcuraListPnt, &QPushButton::clicked, this, guard(&TFGestaoRondas::CarregarHistorial));
     connect(EdptRdHistFiltr, &QLineEdit::returnPressed, this, guard(&TFGestaoRondas::CarregarHistorial));
-    connect(EdptRdHistFiltr, &SearchEdit::cleared, this,
-            guard(&TFGestaoRondas::CarregarHistorial));
+    connect(EdptRdHistFiltr, &SearchEdit::cleared, this, guard(&TFGestaoRondas::CarregarHistorial));
     connect(BtPrimeiroReHist, &QPushButton::clicked, MSHIST, &Query::first);
     connect(BtAnteriorHist, &QPushButton::clicked, MSHIST, &Query::prior);
     connect(BtSeguinteHist, &QPushButton::clicked, MSHIST, &Query::next);

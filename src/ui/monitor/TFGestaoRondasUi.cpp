@@ -1,6 +1,6 @@
 // The monitoring window's controls and layout; its behaviour is in TFGestaoRondas.cpp.
-#include "ui/monitor/PhotoLabel.h"
 #include "ui/common/SearchEdit.h"
+#include "ui/monitor/PhotoLabel.h"
 #include "ui/monitor/StatusPictures.h"
 #include "ui/monitor/TFGestaoRondas.h"
 

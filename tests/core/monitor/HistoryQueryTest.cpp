@@ -4,10 +4,10 @@
 #include "TestBackends.h"
 #include "core/db/Connection.h"
 #include "core/db/Query.h"
-#include "core/util/DayBounds.h"
 #include "core/monitor/HistorySql.h"
 #include "core/monitor/ProblemTable.h"
 #include "core/monitor/WeekCounts.h"
+#include "core/util/DayBounds.h"
 
 #include <QTest>
 

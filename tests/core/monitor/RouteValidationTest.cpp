@@ -5,8 +5,8 @@
 #include "TestBackends.h"
 #include "core/db/BatchInsert.h"
 #include "core/db/Connection.h"
-#include "core/util/DayBounds.h"
 #include "core/monitor/ProblemTable.h"
+#include "core/util/DayBounds.h"
 
 #include <QTest>
 

@@ -8,12 +8,12 @@
 struct Edit {
     enum Kind { Text, Integer, Comment, Insert, Delete, Format, ApplyXf, Read };
     Kind kind = Read;
-    int row = 0, col = 0;      // the cell; for Insert and Delete: first row
-    int last = 0, dest = 0;    // Insert
-    int count = 0;             // Insert, Delete
-    qint64 number = 0;         // Integer; ApplyXf: the format index
-    QString text, author;      // Text, Comment
-    bool bold = false;         // Format: bold, the colour nearest to rgb, on the cells
+    int row = 0, col = 0;   // the cell; for Insert and Delete: first row
+    int last = 0, dest = 0; // Insert
+    int count = 0;          // Insert, Delete
+    qint64 number = 0;      // Integer; ApplyXf: the format index
+    QString text, author;   // Text, Comment
+    bool bold = false;      // Format: bold, the colour nearest to rgb, on the cells
     int rgb[3] = {0, 0, 0};
     QList<QPair<int, int>> cells;
 

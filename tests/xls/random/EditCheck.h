@@ -6,7 +6,8 @@
 #include "SheetModel.h"
 #include "xls/Workbook.h"
 
-class EditCheck {
+class EditCheck
+{
 public:
     EditCheck(xls::Workbook &workbook, SheetModel &model) : m_workbook(workbook), m_model(model) {}
     // The difference, empty when engine and model agree.

@@ -36,7 +36,8 @@ int EditGenerator::rowOnSheet(const SheetModel &model)
 
 int EditGenerator::col()
 {
-    return chance(0.93) ? 1 + below(30) : oneOf({0, SheetModel::MaxCols, SheetModel::MaxCols + 1, -3, INT_MAX});
+    return chance(0.93) ? 1 + below(30)
+                        : oneOf({0, SheetModel::MaxCols, SheetModel::MaxCols + 1, -3, INT_MAX});
 }
 
 // Short texts mostly; then texts that cross one or more record boundaries, texts at and just
@@ -49,9 +50,9 @@ QString EditGenerator::text()
     if (chance(0.08))
         return {};
     const double p = std::uniform_real_distribution<double>(0, 1)(m_rng);
-    const int units = p < 0.70   ? 1 + below(30)
-                      : p < 0.88 ? 30 + below(3000)
-                      : p < 0.96 ? 8000 + below(12000)
+    const int units = p < 0.70    ? 1 + below(30)
+                      : p < 0.88  ? 30 + below(3000)
+                      : p < 0.96  ? 8000 + below(12000)
                       : p < 0.985 ? SheetModel::MaxText - below(3)
                       : p < 0.995 ? SheetModel::MaxText + 1 + below(40)
                                   : 65536 + below(3);
@@ -67,8 +68,13 @@ QString EditGenerator::text()
 
 QString EditGenerator::author()
 {
-    static const QString authors[] = {"", "R", "Rondas", "Vigilante da noite", "Ção €",
-                                      QString("a").repeated(53) + "🚨", QString("b").repeated(60)};
+    static const QString authors[] = {"",
+                                      "R",
+                                      "Rondas",
+                                      "Vigilante da noite",
+                                      "Ção €",
+                                      QString("a").repeated(53) + "🚨",
+                                      QString("b").repeated(60)};
     return oneOf(authors);
 }
 
@@ -97,7 +103,7 @@ Edit EditGenerator::cellEdit(Edit::Kind kind, const SheetModel &model)
         e.number = number();
     if (kind == Edit::ApplyXf)
         e.number = chance(0.9) ? below(model.formatCount() + 3) : oneOf({-1, 0x10000 + 15, 4050});
-    if (kind == Edit::Read) {   // reading is checked, not its refusals
+    if (kind == Edit::Read) { // reading is checked, not its refusals
         e.row = qBound(1, e.row, SheetModel::MaxRows);
         e.col = qBound(1, e.col, SheetModel::MaxCols);
     }
@@ -114,19 +120,31 @@ Edit EditGenerator::insert(const SheetModel &model)
     e.last = e.row + len - 1;
     e.dest = 1 + below(rows + 6);
     e.count = chance(0.08) ? 0 : chance(0.9) ? 1 + below(3) : 4 + below(30);
-    if (chance(0.004))   // up to about the sheet's last row
+    if (chance(0.004)) // up to about the sheet's last row
         e.count = qMax(1, (SheetModel::MaxRows - rows + below(7) - 3) / len);
     // The engine refuses copies past four sheets' worth of rows; stay clearly on either side.
     while (e.count > 0 && model.storeBound() + qint64(len) * e.count > SheetModel::MaxStore)
         e.count /= 2;
     if (chance(0.03)) {
         switch (below(6)) {
-        case 0: e.row = 0; break;
-        case 1: e.last = e.row - 1; break;
-        case 2: e.dest = INT_MIN; break;
-        case 3: e.count = -1; break;
-        case 4: e.row = 1, e.last = INT_MAX, e.count = 1; break;
-        default: e.count = INT_MAX; break;
+        case 0:
+            e.row = 0;
+            break;
+        case 1:
+            e.last = e.row - 1;
+            break;
+        case 2:
+            e.dest = INT_MIN;
+            break;
+        case 3:
+            e.count = -1;
+            break;
+        case 4:
+            e.row = 1, e.last = INT_MAX, e.count = 1;
+            break;
+        default:
+            e.count = INT_MAX;
+            break;
         }
     }
     return e;
@@ -147,7 +165,8 @@ Edit EditGenerator::remove(const SheetModel &model)
 // applied to a few cells on the sheet.
 Edit EditGenerator::format(const SheetModel &model)
 {
-    static const int colours[][3] = {{0, 0, 255}, {255, 0, 0}, {0, 128, 0}, {200, 30, 30}, {18, 52, 86}, {0, 0, 0}};
+    static const int colours[][3] = {{0, 0, 255},   {255, 0, 0},  {0, 128, 0},
+                                     {200, 30, 30}, {18, 52, 86}, {0, 0, 0}};
     Edit e;
     e.kind = Edit::Format;
     e.row = rowOnSheet(model);

@@ -6,7 +6,8 @@
 #include "SheetModel.h"
 #include <random>
 
-class EditGenerator {
+class EditGenerator
+{
 public:
     explicit EditGenerator(std::mt19937_64 &rng) : m_rng(rng) {}
     Edit next(const SheetModel &model);

@@ -7,7 +7,8 @@
 #include <QTemporaryDir>
 #include <map>
 
-class ReaderBatch {
+class ReaderBatch
+{
 public:
     // With `keepIn`, the workbooks stay in that folder after the check.
     explicit ReaderBatch(const QString &keepIn = QString());

@@ -2,14 +2,16 @@
 #include <QJsonArray>
 #include <algorithm>
 
-namespace {
+namespace
+{
 
-const QString Outside = QStringLiteral("fora dos limites"), Range = QStringLiteral("Intervalo de linhas inválido"),
-              TooLong = QStringLiteral("32767"), TooManyRows = QStringLiteral("65536"),
-              Undeletable = QStringLiteral("Não é possível apagar"), Style = QStringLiteral("é um estilo"),
-              NoFormat = QStringLiteral("Formato inexistente"), MergeInMerge = QStringLiteral("células unidas");
+const QString Outside = QStringLiteral("fora dos limites"),
+              Range = QStringLiteral("Intervalo de linhas inválido"), TooLong = QStringLiteral("32767"),
+              TooManyRows = QStringLiteral("65536"), Undeletable = QStringLiteral("Não é possível apagar"),
+              Style = QStringLiteral("é um estilo"), NoFormat = QStringLiteral("Formato inexistente"),
+              MergeInMerge = QStringLiteral("células unidas");
 
-QString cellName(qint64 row, int col)   // both from 0
+QString cellName(qint64 row, int col) // both from 0
 {
     QString letters;
     for (int c = col + 1; c > 0; c = (c - 1) / 26)
@@ -121,7 +123,8 @@ QString SheetModel::applyXf(int row, int col, qint64 xf)
 
 bool SheetModel::learnFormat(int xf, bool bold, int colourIndex)
 {
-    const Xf learnt{false, bold, colourIndex == 0x7FFF ? QJsonValue() : m_palette.at(size_t(colourIndex - 8))};
+    const Xf learnt{false, bold,
+                    colourIndex == 0x7FFF ? QJsonValue() : m_palette.at(size_t(colourIndex - 8))};
     if (xf == int(m_xfs.size())) {
         m_xfs.push_back(learnt);
         return true;
@@ -165,9 +168,10 @@ QString SheetModel::insertCopies(int first, int last, int dest, int count)
     for (const Merge &m : m_merges)
         if (m.first >= from && m.last <= to)
             mergesCopied.push_back(m);
-    for (const Merge &around : m_merges)   // grows around the copies: none of its columns may come in
+    for (const Merge &around : m_merges) // grows around the copies: none of its columns may come in
         for (const Merge &m : mergesCopied)
-            if (around.first < at && at <= around.last && m.firstCol <= around.lastCol && around.firstCol <= m.lastCol)
+            if (around.first < at && at <= around.last && m.firstCol <= around.lastCol &&
+                around.firstCol <= m.lastCol)
                 return MergeInMerge;
     shiftDown(at, added);
     for (int k = 0; k < count; ++k) {
@@ -248,7 +252,8 @@ void SheetModel::removeRows(qint64 first, qint64 end)
         notes[{afterDelete(at.first, first, end, -1), at.second}] = note;
     m_notes = std::move(notes);
     for (Span &s : m_anchors)
-        s = {s.first < 0 ? s.first : afterDelete(s.first, first, end, first), afterDelete(s.last, first, end, first - 1)};
+        s = {s.first < 0 ? s.first : afterDelete(s.first, first, end, first),
+             afterDelete(s.last, first, end, first - 1)};
     std::erase_if(m_links, [&](qint64 r) { return r >= first && r < end; });
     for (qint64 &r : m_links)
         r = afterDelete(r, first, end, -1);
@@ -258,9 +263,12 @@ QString SheetModel::saveRefusal() const
 {
     const qint64 last = MaxRows - 1;
     const bool rowsPast = !m_rows.empty() && m_rows.rbegin()->first > last;
-    const bool mergesPast = std::any_of(m_merges.begin(), m_merges.end(), [&](const Merge &m) { return m.last > last; });
-    const bool notesPast = std::any_of(m_notes.begin(), m_notes.end(), [&](const auto &n) { return n.first.first > last; });
-    const bool shapesPast = std::any_of(m_anchors.begin(), m_anchors.end(), [&](const Span &s) { return s.first > last; });
+    const bool mergesPast =
+        std::any_of(m_merges.begin(), m_merges.end(), [&](const Merge &m) { return m.last > last; });
+    const bool notesPast =
+        std::any_of(m_notes.begin(), m_notes.end(), [&](const auto &n) { return n.first.first > last; });
+    const bool shapesPast =
+        std::any_of(m_anchors.begin(), m_anchors.end(), [&](const Span &s) { return s.first > last; });
     const bool linksPast = std::any_of(m_links.begin(), m_links.end(), [&](qint64 r) { return r > last; });
     return rowsPast || mergesPast || notesPast || shapesPast || linksPast ? TooManyRows : QString();
 }

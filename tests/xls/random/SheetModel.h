@@ -8,10 +8,11 @@
 #include <map>
 #include <vector>
 
-class SheetModel {
+class SheetModel
+{
 public:
     static constexpr int MaxRows = 65536, MaxCols = 256, MaxText = 32767;
-    static constexpr qint64 MaxStore = 4 * qint64(MaxRows);   // rows copies may reach before a save
+    static constexpr qint64 MaxStore = 4 * qint64(MaxRows); // rows copies may reach before a save
 
     explicit SheetModel(const QJsonObject &dump);
 
@@ -42,8 +43,8 @@ public:
 private:
     struct Cell {
         QJsonValue value;
-        QString kind;   // text, number, formula, bool, error, blank
-        int xf = -1;    // -1: not known
+        QString kind; // text, number, formula, bool, error, blank
+        int xf = -1;  // -1: not known
     };
     struct Row {
         bool record = false;
@@ -51,7 +52,7 @@ private:
         std::map<int, Cell> cells;
     };
     struct Span {
-        qint64 first, last;   // first -1: Gnumeric's box reaching from the sheet's top
+        qint64 first, last; // first -1: Gnumeric's box reaching from the sheet's top
     };
     struct Merge {
         qint64 first, last;
@@ -70,10 +71,10 @@ private:
 
     std::map<qint64, Row> m_rows;
     std::vector<Merge> m_merges;
-    std::map<std::pair<qint64, int>, std::pair<QString, QString>> m_notes;   // author, text
-    std::vector<Span> m_anchors;   // the template's shapes; new comments' boxes never matter
+    std::map<std::pair<qint64, int>, std::pair<QString, QString>> m_notes; // author, text
+    std::vector<Span> m_anchors; // the template's shapes; new comments' boxes never matter
     std::vector<qint64> m_links;
     std::vector<Xf> m_xfs;
-    std::vector<QJsonValue> m_palette;   // icv 8..63
+    std::vector<QJsonValue> m_palette; // icv 8..63
     qint64 m_storeBound = MaxRows + 8;
 };

@@ -17,11 +17,12 @@
 #include <cstdio>
 #include <random>
 
-namespace {
+namespace
+{
 
 struct Template {
     QString path;
-    QJsonObject dump;   // what the readers read in it: the model's start
+    QJsonObject dump; // what the readers read in it: the model's start
 };
 
 struct Case {
@@ -49,12 +50,18 @@ Options parse(const QStringList &args)
     Options o;
     for (qsizetype i = 1; i + 1 < args.size(); i += 2) {
         const QString &key = args[i], &value = args[i + 1];
-        if (key == QLatin1String("--seed")) o.seed = value.toULongLong();
-        else if (key == QLatin1String("--cases")) o.cases = value.toInt();
-        else if (key == QLatin1String("--seconds")) o.seconds = value.toDouble();
-        else if (key == QLatin1String("--case")) o.only = value.toInt();
-        else if (key == QLatin1String("--keep")) o.keep = value;
-        else qFatal("unknown option %s", qPrintable(key));
+        if (key == QLatin1String("--seed"))
+            o.seed = value.toULongLong();
+        else if (key == QLatin1String("--cases"))
+            o.cases = value.toInt();
+        else if (key == QLatin1String("--seconds"))
+            o.seconds = value.toDouble();
+        else if (key == QLatin1String("--case"))
+            o.only = value.toInt();
+        else if (key == QLatin1String("--keep"))
+            o.keep = value;
+        else
+            qFatal("unknown option %s", qPrintable(key));
     }
     return o;
 }
@@ -62,14 +69,15 @@ Options parse(const QStringList &args)
 std::vector<Template> loadTemplates()
 {
     std::vector<Template> out;
-    for (const char *name : {RONDAS_TEMPLATE_DIR "/RondasPnts.xls", RONDAS_TEMPLATE_DIR "/RondasValidacao.xls",
-                             RONDAS_TEMPLATE_DIR "/RondasGraficos01.xls", RONDAS_XLS_TEST_DIR "/golden/templates/lo-fixture.xls",
-                             RONDAS_XLS_TEST_DIR "/golden/templates/gnm-fixture.xls",
-                             RONDAS_XLS_TEST_DIR "/golden/templates/gnm-plain.xls",
-                             RONDAS_XLS_TEST_DIR "/golden/templates/gnm-merges.xls"}) {
+    for (const char *name :
+         {RONDAS_TEMPLATE_DIR "/RondasPnts.xls", RONDAS_TEMPLATE_DIR "/RondasValidacao.xls",
+          RONDAS_TEMPLATE_DIR "/RondasGraficos01.xls", RONDAS_XLS_TEST_DIR "/golden/templates/lo-fixture.xls",
+          RONDAS_XLS_TEST_DIR "/golden/templates/gnm-fixture.xls",
+          RONDAS_XLS_TEST_DIR "/golden/templates/gnm-plain.xls",
+          RONDAS_XLS_TEST_DIR "/golden/templates/gnm-merges.xls"}) {
         QProcess p;
-        p.start(QStringLiteral("/usr/bin/python3"),
-                {QStringLiteral(RONDAS_XLS_TEST_DIR "/random_check.py"), QStringLiteral("dump"), QString::fromUtf8(name)});
+        p.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral(RONDAS_XLS_TEST_DIR "/random_check.py"),
+                                                     QStringLiteral("dump"), QString::fromUtf8(name)});
         p.waitForFinished(-1);
         const QJsonObject dump = QJsonDocument::fromJson(p.readAllStandardOutput()).object();
         if (dump.isEmpty())
@@ -99,7 +107,9 @@ QString reopen(const QByteArray &bytes, const SheetModel &model)
     for (size_t i = 0; i < cells.size(); i += 1 + cells.size() / 300) {
         const auto [row, col] = cells[i];
         if (again.text(row, col) != model.text(row, col))
-            return QStringLiteral("reopened, the cell at row %1, column %2 reads otherwise").arg(row).arg(col);
+            return QStringLiteral("reopened, the cell at row %1, column %2 reads otherwise")
+                .arg(row)
+                .arg(col);
     }
     (void)again.toBytes();
     return {};
@@ -127,8 +137,9 @@ QString runCase(Case &c, const Template &t, std::mt19937_64 &rng, ReaderBatch &b
     try {
         bytes = w.toBytes();
     } catch (const xls::XlsError &e) {
-        return refusal.isEmpty() || !e.message().contains(refusal) ? QStringLiteral("save refused: ") + e.message()
-                                                                   : QString();
+        return refusal.isEmpty() || !e.message().contains(refusal)
+                   ? QStringLiteral("save refused: ") + e.message()
+                   : QString();
     }
     if (!refusal.isEmpty())
         return QStringLiteral("saved, the model refuses (%1)").arg(refusal);
@@ -189,9 +200,10 @@ int main(int argc, char **argv)
         std::fflush(stdout);
     }
     checkBatch(batch, waiting, o.seed, tally);
-    std::printf("random_xls: seed %llu: %ld cases, %ld edits (%ld refused as the model said), %ld workbooks saved, "
-                "read back by xlrd and ssconvert and reopened; %ld failures; %.1f s\n",
-                static_cast<unsigned long long>(o.seed), tally.cases, tally.edits, tally.refused, tally.saved,
-                tally.failures, clock.elapsed() / 1000.0);
+    std::printf(
+        "random_xls: seed %llu: %ld cases, %ld edits (%ld refused as the model said), %ld workbooks saved, "
+        "read back by xlrd and ssconvert and reopened; %ld failures; %.1f s\n",
+        static_cast<unsigned long long>(o.seed), tally.cases, tally.edits, tally.refused, tally.saved,
+        tally.failures, clock.elapsed() / 1000.0);
     return tally.failures == 0 ? 0 : 1;
 }
