@@ -1,7 +1,6 @@
 #include "ReaderBatch.h"
 #include <QDir>
 #include <QFile>
-#include <QJsonDocument>
 #include <QProcess>
 
 ReaderBatch::ReaderBatch(const QString &keepIn)
@@ -16,11 +15,11 @@ static bool writeFile(const QString &path, const QByteArray &bytes)
     return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
 }
 
-void ReaderBatch::add(const QString &name, const QByteArray &workbook, const QJsonObject &expect)
+void ReaderBatch::add(const QString &name, const QByteArray &workbook, const QByteArray &expectJson)
 {
     const QString base = QDir(m_dir).filePath(name);
     if (!writeFile(base + QStringLiteral(".xls"), workbook) ||
-        !writeFile(base + QStringLiteral(".json"), QJsonDocument(expect).toJson(QJsonDocument::Compact)))
+        !writeFile(base + QStringLiteral(".json"), expectJson))
         qFatal("cannot write %s", qPrintable(base));
     m_names << name;
 }

@@ -2,7 +2,6 @@
 // Saved workbooks and what the model expects of them, gathered in a folder and read back a
 // batch at a time by random_check.py (xlrd, ssconvert and the check of regenerated offsets):
 // one reader process for many workbooks.
-#include <QJsonObject>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <map>
@@ -12,7 +11,7 @@ class ReaderBatch
 public:
     // With `keepIn`, the workbooks stay in that folder after the check.
     explicit ReaderBatch(const QString &keepIn = QString());
-    void add(const QString &name, const QByteArray &workbook, const QJsonObject &expect);
+    void add(const QString &name, const QByteArray &workbook, const QByteArray &expectJson);
     int size() const { return int(m_names.size()); }
     // The readers' differences by workbook name; the batch is empty afterwards.
     std::map<QString, QStringList> check();

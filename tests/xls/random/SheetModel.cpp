@@ -1,4 +1,5 @@
 #include "SheetModel.h"
+#include "JsonText.h"
 #include <QJsonArray>
 #include <algorithm>
 
@@ -273,27 +274,39 @@ QString SheetModel::saveRefusal() const
     return rowsPast || mergesPast || notesPast || shapesPast || linksPast ? TooManyRows : QString();
 }
 
-// Cells go in an array: a sheet filled to its last row has millions of them, more than an
-// object takes in a sensible time.
-QJsonObject SheetModel::expectations() const
+// Written as JSON text directly: a sheet filled to its last row has millions of cells, more
+// than QJsonObject builds in a sensible time (under the address sanitizer above all).
+QByteArray SheetModel::expectations() const
 {
-    QJsonArray cells;
+    JsonText json;
+    json.raw("{\"cells\":[");
+    const char *separator = "";
     for (const auto &[r, row] : m_rows)
         for (const auto &[c, cell] : row.cells) {
-            QJsonObject o{{"at", cellName(r, c)}, {"v", cell.value}, {"kind", cell.kind}};
+            json.raw(separator).raw("{\"at\":").string(cellName(r, c)).raw(",\"kind\":").string(cell.kind);
+            json.raw(",\"v\":").value(cell.value);
             if (cell.xf >= 0 && cell.xf < int(m_xfs.size())) {
-                o["bold"] = m_xfs[size_t(cell.xf)].bold;
-                o["rgb"] = m_xfs[size_t(cell.xf)].rgb;
+                json.raw(",\"bold\":").value(m_xfs[size_t(cell.xf)].bold);
+                json.raw(",\"rgb\":").value(m_xfs[size_t(cell.xf)].rgb);
             }
-            cells.append(o);
+            json.raw("}");
+            separator = ",";
         }
-    QJsonArray merged;
-    for (const Merge &m : m_merges)
-        merged.append(cellName(m.first, m.firstCol) + QLatin1Char(':') + cellName(m.last, m.lastCol));
-    QJsonObject notes;
-    for (const auto &[at, note] : m_notes)
-        notes[cellName(at.first, at.second)] = QJsonArray{note.first, note.second};
-    return {{"cells", cells}, {"merged", merged}, {"notes", notes}};
+    json.raw("],\"merged\":[");
+    separator = "";
+    for (const Merge &m : m_merges) {
+        json.raw(separator).string(cellName(m.first, m.firstCol) + QLatin1Char(':') +
+                                   cellName(m.last, m.lastCol));
+        separator = ",";
+    }
+    json.raw("],\"notes\":{");
+    separator = "";
+    for (const auto &[at, note] : m_notes) {
+        json.raw(separator).string(cellName(at.first, at.second)).raw(":[").string(note.first).raw(",");
+        json.string(note.second).raw("]");
+        separator = ",";
+    }
+    return json.raw("}}").bytes();
 }
 
 QString SheetModel::text(int row, int col) const

@@ -29,9 +29,10 @@ public:
     bool learnFormat(int xf, bool bold, int colourIndex);
     int nearestPaletteIndex(const int rgb[3]) const;
 
-    // Empty when the workbook must save; then the readers must find expectations().
+    // Empty when the workbook must save; then the readers must find expectations(), as JSON:
+    // {"cells": [{"at", "kind", "v", "bold", "rgb"}...], "merged": [...], "notes": {cell: [author, text]}}.
     QString saveRefusal() const;
-    QJsonObject expectations() const;
+    QByteArray expectations() const;
     QString text(int row, int col) const;
     std::vector<std::pair<int, int>> textCells() const;
     std::vector<std::pair<int, int>> noteCells() const;
