@@ -1,5 +1,7 @@
 #include "ConfigFixture.h"
 
+#include "TestRows.h"
+
 #include "core/db/Connection.h"
 #include "core/db/Query.h"
 #include "core/db/Statement.h"
@@ -8,14 +10,7 @@
 
 int ConfigFixture::insert(const QString &table, const QString &key, const QVariantMap &values)
 {
-    Query q(&m_connection);
-    q.sql() << QStringLiteral("Select TOP 1 * from %1").arg(table);
-    q.open();
-    q.append();
-    for (auto it = values.begin(); it != values.end(); ++it)
-        q.setValue(it.key(), it.value());
-    q.post();
-    return q.value(key).toInt();
+    return TestRows::insertRow(m_connection, table, key, values);
 }
 
 int ConfigFixture::installation(const QString &name)
