@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, starts a throwaway PostgreSQL server on loopback, runs every
-# test and stops the server again, also when a test fails. Without arguments (as CI runs it) it
-# then builds everything once more under AddressSanitizer and UBSan in build-asan/, runs the whole
-# suite there, and feeds the workbook fuzz target a fixed number of inputs. Arguments go to ctest
-# (bash scripts/test.sh -R Shell) and skip the sanitizer pass unless RONDAS_SANITIZE=1.
+# Installs what is missing, builds once, starts a throwaway PostgreSQL server on loopback, runs every
+# test and stops the server again, also when a test fails. Arguments go to ctest
+# (bash scripts/test.sh -R Shell).
+# With --sanitize first (as CI runs it), or RONDAS_SANITIZE=1, it then builds everything once more
+# under AddressSanitizer and UBSan in build-asan/, runs the whole suite there, and feeds the
+# workbook fuzz target a fixed number of inputs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-sanitize=${RONDAS_SANITIZE:-$([ $# -eq 0 ] && echo 1 || echo 0)}
+sanitize=${RONDAS_SANITIZE:-0}
+if [ "${1:-}" = "--sanitize" ]; then sanitize=1; shift; fi
 fuzz_inputs=${RONDAS_FUZZ_INPUTS:-20000}
 phase() { echo "== $1: $(( SECONDS - phase_start )) s"; phase_start=$SECONDS; }
 phase_start=$SECONDS
