@@ -1,6 +1,7 @@
 #!/bin/sh
-# Rebuilds the three workbook templates from their editable flat-ODS sources in src/.
-# Needs LibreOffice (libreoffice-calc-nogui); building and testing the program do not.
+# Rebuilds the workbook templates from their editable sources in src/: the flat-ODS ones with
+# LibreOffice (libreoffice-calc-nogui), the CSV one with gnumeric's ssconvert; building and testing
+# the program need neither.
 # Usage: templates/build-templates.sh   (writes templates/*.xls; commit them)
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
@@ -11,3 +12,5 @@ for name in RondasPnts RondasValidacao RondasGraficos01; do
   mv "$out/$name.xls" "$here/$name.xls"
   echo "$here/$name.xls"
 done
+ssconvert --export-type=Gnumeric_Excel:excel_biff8 "$here/src/RondasCumprimento.csv" "$here/RondasCumprimento.xls" >/dev/null
+echo "$here/RondasCumprimento.xls"

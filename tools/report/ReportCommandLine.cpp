@@ -11,6 +11,7 @@ namespace
 const QString Analysis = QStringLiteral("analysis");
 const QString Readings = QStringLiteral("readings");
 const QString Validation = QStringLiteral("validation");
+const QString Compliance = QStringLiteral("compliance");
 
 QString description()
 {
@@ -20,6 +21,7 @@ QString description()
                "  analysis    análise dos 28 dias de uma instalação, por dia e por estado\n"
                "  readings    leituras de uma instalação num período, com os filtros do historial\n"
                "  validation  validação de uma ronda num período, num modo\n"
+               "  compliance  execuções das rondas de uma instalação num período, com o seu estado\n"
                "Configuração: o ficheiro INI do programa (%1), alterável pelas opções abaixo.\n"
                "Saída: 0 relatório gravado; 1 relatório não feito; 2 argumentos inválidos; 3 comando ainda "
                "não "
@@ -37,7 +39,7 @@ ReportCommandLine::ReportCommandLine(const QStringList &arguments)
     m_parser.addHelpOption();
     CommandLine::addSettingOptions(m_parser);
     m_parser.addPositionalArgument(QStringLiteral("command"),
-                                   QStringLiteral("analysis, readings ou validation."));
+                                   QStringLiteral("analysis, readings, validation ou compliance."));
     // A first look finds the command, whose options are then added.
     m_parser.parse(arguments);
     m_command = m_parser.positionalArguments().value(0);
@@ -49,7 +51,7 @@ ReportCommandLine::ReportCommandLine(const QStringList &arguments)
     if (!parsed)
         refuse(m_parser.errorText());
     if (m_command.isEmpty())
-        refuse(QStringLiteral("falta o comando: analysis, readings ou validation"));
+        refuse(QStringLiteral("falta o comando: analysis, readings, validation ou compliance"));
     if (m_parser.positionalArguments().size() > 1)
         refuse(QStringLiteral("argumento a mais: %1").arg(m_parser.positionalArguments().at(1)));
 }
@@ -58,8 +60,9 @@ void ReportCommandLine::addCommandOptions()
 {
     if (m_command.isEmpty())
         return;
-    if (m_command != Analysis && m_command != Readings && m_command != Validation)
-        refuse(QStringLiteral("comando desconhecido: %1 (analysis, readings ou validation)").arg(m_command));
+    if (m_command != Analysis && m_command != Readings && m_command != Validation && m_command != Compliance)
+        refuse(QStringLiteral("comando desconhecido: %1 (analysis, readings, validation ou compliance)")
+                   .arg(m_command));
     m_parser.addOptions(
         {{QStringLiteral("installation"), QStringLiteral("Identificador da instalação (IdRegInst)."),
           QStringLiteral("id")},
@@ -77,6 +80,8 @@ void ReportCommandLine::addCommandOptions()
                           QStringLiteral("moment")},
                          {QStringLiteral("to"), QStringLiteral("Fim do período, yyyy-mm-ddThh:mm:ss."),
                           QStringLiteral("moment")}});
+    if (m_command == Compliance)
+        return;
     if (m_command == Readings)
         m_parser.addOptions(
             {{QStringLiteral("problem"),

@@ -2,6 +2,7 @@
 // line, with no window and no display, for a scheduler to run.
 
 #include "AnalysisCommand.h"
+#include "ComplianceCommand.h"
 #include "ReadingsCommand.h"
 #include "ReportCommandLine.h"
 #include "ReportFailure.h"
@@ -44,6 +45,8 @@ void checkArguments(const ReportCommandLine &line)
     if (from > line.moment(QStringLiteral("to")))
         throw ReportFailure{ReportFailure::BadArguments, QStringLiteral("--from é posterior a --to")};
     line.output();
+    if (line.command() == QLatin1String("compliance"))
+        return;
     if (line.command() == QLatin1String("validation")) {
         line.number(QStringLiteral("round"));
         const QString mode = line.text(QStringLiteral("mode"));
@@ -85,6 +88,8 @@ int run(const QStringList &arguments)
         ReadingsCommand::run(line, connection);
     else if (line.command() == QLatin1String("validation"))
         ValidationCommand::run(line, connection);
+    else if (line.command() == QLatin1String("compliance"))
+        ComplianceCommand::run(line, connection);
     else
         AnalysisCommand::run(line, connection);
     connection.close();

@@ -107,6 +107,12 @@ private:
             s.spreadsheetProgram = value;
         else if (key == QLatin1String("programs/mail"))
             s.mailComposer = value;
+        else if (key == QLatin1String("compliance/interval"))
+            s.liveIntervalSeconds = number;
+        else if (key == QLatin1String("compliance/fast-step"))
+            s.runRule.fastStepSeconds = number;
+        else if (key == QLatin1String("compliance/gap-without-time"))
+            s.runRule.gapWithoutTempoMinutes = number;
     }
 
     AppSettings m_settings;
@@ -131,7 +137,7 @@ QList<AppSettings::Value> iniValues(const QString &path, bool required)
     if (ini.status() == QSettings::FormatError)
         throw SettingsError(
             QStringLiteral("O ficheiro de definições %1 não está no formato INI (secções [database], "
-                           "[scope] e [programs] com linhas chave=valor).")
+                           "[scope], [programs] e [compliance] com linhas chave=valor).")
                 .arg(path));
     QList<AppSettings::Value> values;
     for (const QString &key : ini.allKeys()) {

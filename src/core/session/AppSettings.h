@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/compliance/RunRule.h"
 #include "core/db/ConnectionParams.h"
 
 #include <QString>
@@ -17,6 +18,8 @@ struct AppSettings {
     int scopeId = 1;            // the demo database's group
     QString spreadsheetProgram; // empty: the desktop's opener for the file
     QString mailComposer;       // empty: the desktop's mail client
+    RunRule runRule;
+    int liveIntervalSeconds = 30; // between two looks for new readings
     QString iniFile;
 
     // One value as read, before it is checked: `key` is the INI key ("database/port"), `origin`

@@ -32,6 +32,12 @@ const QList<SettingOption> &SettingOption::all()
         {"scope-id", "scope/id", "Identifier of the scope's group or installation.", K::ScopeId},
         {"spreadsheet", "programs/spreadsheet", "Program that opens saved workbooks.", K::Text},
         {"mail", "programs/mail", "Program that composes the problem e-mail.", K::Text},
+        {"check-interval", "compliance/interval", "Seconds between two looks for new readings (1 to 3600).",
+         K::Seconds},
+        {"fast-step", "compliance/fast-step",
+         "Readings of two points closer than these seconds are a fast step (1 to 3600).", K::Seconds},
+        {"gap-without-time", "compliance/gap-without-time",
+         "Minutes of pause that end a run of a round without Tempo (1 to 1440).", K::Minutes},
     };
     return list;
 }
@@ -57,6 +63,8 @@ QString SettingOption::allowed() const
         return QStringLiteral("um número inteiro de 1 a 65535");
     case Kind::Seconds:
         return QStringLiteral("um número inteiro de segundos de 1 a 3600");
+    case Kind::Minutes:
+        return QStringLiteral("um número inteiro de minutos de 1 a 1440");
     case Kind::ScopeKind:
         return QStringLiteral("group, installation ou none");
     case Kind::ScopeId:
@@ -80,6 +88,8 @@ bool SettingOption::accepts(const QString &value, int *number) const
     case Kind::Seconds:
         // 0 would mean waiting for ever on a server that never answers.
         return inRange(value, 1, 3600, number);
+    case Kind::Minutes:
+        return inRange(value, 1, 1440, number);
     case Kind::ScopeKind:
         return QStringList{QStringLiteral("group"), QStringLiteral("installation"), QStringLiteral("none")}
             .contains(value.trimmed(), Qt::CaseInsensitive);

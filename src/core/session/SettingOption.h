@@ -5,7 +5,7 @@
 
 // One setting: its command-line option, its INI key, its help, and what values it allows.
 struct SettingOption {
-    enum class Kind { Text, NonEmptyText, Driver, Port, Seconds, ScopeKind, ScopeId };
+    enum class Kind { Text, NonEmptyText, Driver, Port, Seconds, Minutes, ScopeKind, ScopeId };
 
     const char *name; // command line: --name
     const char *key;  // INI: section/key
