@@ -1,5 +1,6 @@
 #include "ui/main/MenuWindows.h"
 
+#include "ui/compliance/TFCumprimentoRondas.h"
 #include "ui/config/TFParametrizRondas.h"
 #include "ui/monitor/TFGestaoRondas.h"
 #include "ui/reports/TFGestaoRelatorios.h"
@@ -26,6 +27,8 @@ const std::map<int, Factory> &factories()
          [](WindowHost &) -> QWidget * { return new TFParametrizarAplicacao; }},
         {MenuWindows::GestaoRelatorios,
          [](WindowHost &host) -> QWidget * { return new TFGestaoRelatorios(host); }},
+        {MenuWindows::CumprimentoRondas,
+         [](WindowHost &host) -> QWidget * { return new TFCumprimentoRondas(host); }},
     };
     return table;
 }

@@ -14,6 +14,8 @@ public:
     static constexpr int ParametrizRondas = 4;
     static constexpr int ParUtilizadores = 5;
     static constexpr int GestaoRelatorios = 7;
+    // Not on the workspace's menu: the warnings panel's "Jan. avisos" opens it.
+    static constexpr int CumprimentoRondas = 8;
 
     static bool exists(int code);
     static QWidget *create(int code, WindowHost &host);

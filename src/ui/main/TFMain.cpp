@@ -1,10 +1,14 @@
 #include "ui/main/TFMain.h"
 
+#include "core/compliance/WarningStore.h"
 #include "core/db/Connection.h"
 #include "core/db/Query.h"
 #include "core/db/Statement.h"
 #include "core/session/ScopeLoader.h"
+#include "core/users/UserName.h"
 #include "core/util/DocumentOpener.h"
+#include "ui/compliance/LiveWarnings.h"
+#include "ui/compliance/WarningsPanel.h"
 #include "ui/main/MainStatusBar.h"
 #include "ui/main/MdiTabSet.h"
 #include "ui/main/MenuWindows.h"
@@ -49,7 +53,31 @@ TFMain::TFMain(const AppSettings &settings, QWidget *parent)
             ErrorDisplay::guarded(this, &TFMain::BtInicioSessaoClick));
     connect(BtSairSessao, &QPushButton::clicked, this, &TFMain::BtSairSessaoClick);
     connect(BtAmbienteDeTrabalho, &QPushButton::clicked, this, &TFMain::IniciarAmbienteTrabalho);
+    IniciarAvisos();
     setEnabled(false);
+}
+
+// The warnings panel, kept in the workstation user's data folder, and the live pickup that fills it.
+void TFMain::IniciarAvisos()
+{
+    m_avisos = std::make_unique<WarningStore>();
+    m_avisos->load();
+    m_painelAvisos = new WarningsPanel(
+        PainelJanelaAlarmes, *m_avisos, m_janelaOK, [this] { return utilizadorAvisos(); }, this);
+    m_liveAvisos =
+        new LiveWarnings(m_connection, *m_avisos, m_settings.runRule, m_settings.liveIntervalSeconds, this);
+    connect(m_liveAvisos, &LiveWarnings::warningsAdded, m_painelAvisos, &WarningsPanel::CarregarAvisos);
+    connect(m_painelAvisos, &WarningsPanel::janelaAvisosPressionada, this,
+            [this] { BotaoMenuPressionado(MenuWindows::CumprimentoRondas); });
+}
+
+QString TFMain::utilizadorAvisos()
+{
+    if (!m_context.cLoginOK)
+        return {};
+    QString name;
+    ErrorDisplay::run([&] { name = UserName::of(*m_connection, m_context.cIdRegUtilizador); });
+    return name;
 }
 
 TFMain::~TFMain() = default;
@@ -180,6 +208,10 @@ void TFMain::CarregarInstalacoes()
         return;
     }
     ActivarBotoesSessao(true);
+    QHash<int, QString> installations;
+    for (int k = 1; k < m_context.cIdInstalacoes.size() && k <= CBInstalacao->count(); ++k)
+        installations.insert(m_context.cIdInstalacoes[k], CBInstalacao->itemText(k - 1));
+    m_liveAvisos->start(installations);
 }
 
 bool TFMain::CarregarInstalacao(int id)

@@ -7,11 +7,15 @@
 
 #include <QDateTime>
 #include <QMainWindow>
+#include <memory>
 
 class Connection;
+class LiveWarnings;
 class MessageDialog;
 class Query;
 class QTimer;
+class WarningStore;
+class WarningsPanel;
 
 // The main window, created first and living for the whole run: it owns the one connection and
 // its retry cycle, establishes the workstation's scope and lists its installations, carries the
@@ -70,6 +74,8 @@ private:
     void BtInicioSessaoClick();
     void BtSairSessaoClick();
     void TerminarPrograma();
+    void IniciarAvisos();
+    QString utilizadorAvisos();
 
     AppSettings m_settings;
     SessionContext m_context;
@@ -78,5 +84,8 @@ private:
     MessageDialog *m_janelaOK;
     MessageDialog *m_janelaSimNao;
     QTimer *TimerIniciarAplicacao;
+    std::unique_ptr<WarningStore> m_avisos;
+    WarningsPanel *m_painelAvisos;
+    LiveWarnings *m_liveAvisos;
     bool m_terminado = false;
 };

@@ -136,6 +136,7 @@ void TFGestaoRondas::ligarEventos()
 {
     auto guard = [this](void (TFGestaoRondas::*slot)()) { return ErrorDisplay::guarded(this, slot); };
     connect(BtPainelCancelar, &QPushButton::clicked, this, &QWidget::close);
+    ligarEventosCumprimento();
     connect(BtHoje, &QPushButton::clicked, this, guard(&TFGestaoRondas::BtHojeClick));
     connect(BtOntem, &QPushButton::clicked, this, guard(&TFGestaoRondas::BtOntemClick));
     connect(BtDiaAnterior, &QPushButton::clicked, this, guard(&TFGestaoRondas::BtDiaAnteriorClick));

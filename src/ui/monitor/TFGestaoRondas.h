@@ -9,6 +9,7 @@
 
 #include <QDateTime>
 #include <QList>
+#include <QSet>
 #include <QWidget>
 #include <functional>
 
@@ -71,6 +72,7 @@ public:
     QLabel *LbGrupo;
     QLabel *LbInstalacao;
     QPushButton *BtPainelCancelar;
+    QPushButton *BtCumprimento; // the compliance window of this installation and period
     // period
     QDateEdit *EdDataFiltroInicial;
     QTimeEdit *EdHoraFiltroInicial;
@@ -139,6 +141,9 @@ public:
     void BtExpPrinterValidacaoClick();
     void BtEnvEmailClick();
     void CBGrafControloClick();
+    void BtCumprimentoClick();
+    // New readings of these installations (the live pickup): a list that shows today runs again.
+    void LeiturasNovas(const QSet<int> &installations);
 
 protected:
     WindowHost &m_host;
@@ -170,6 +175,7 @@ private:
                      const std::function<void(xls::Workbook &, const ExportProgress &)> &fill,
                      const char *templateName);
     void ligarEventosSaidas();
+    void ligarEventosCumprimento();
 
     QueryGridModel *m_rondasModel;
     QueryGridModel *m_histModel;

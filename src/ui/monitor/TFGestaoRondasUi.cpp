@@ -132,11 +132,13 @@ QWidget *TFGestaoRondas::criarPainelCima()
     LbGrupo->setFont(bold);
     BtPainelCancelar = named(new QPushButton(QStringLiteral("Cancelar/fechar"), panel), "BtPainelCancelar");
     BtPainelCancelar->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+    BtCumprimento = named(new QPushButton(QStringLiteral("Cumprimento"), panel), "BtCumprimento");
     auto *row = new QHBoxLayout(panel);
     row->setContentsMargins(0, 0, 0, 0);
     row->addWidget(LbGrupo);
     row->addWidget(LbInstalacao);
     row->addStretch();
+    row->addWidget(BtCumprimento);
     row->addWidget(BtPainelCancelar);
     return panel;
 }

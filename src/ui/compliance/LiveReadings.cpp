@@ -1,0 +1,7 @@
+#include "ui/compliance/LiveReadings.h"
+
+LiveReadings &LiveReadings::instance()
+{
+    static LiveReadings hub;
+    return hub;
+}

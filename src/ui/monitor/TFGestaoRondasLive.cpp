@@ -1,0 +1,48 @@
+// The monitoring window and the compliance of rounds: the live pickup's new readings, and the
+// compliance window of this installation and period.
+#include "core/util/Clock.h"
+#include "ui/compliance/LiveReadings.h"
+#include "ui/compliance/TFCumprimentoRondas.h"
+#include "ui/main/WindowHost.h"
+#include "ui/monitor/TFGestaoRondas.h"
+#include "ui/shell/ErrorDisplay.h"
+
+#include <QDateEdit>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTableView>
+
+#include "core/db/Query.h"
+
+void TFGestaoRondas::ligarEventosCumprimento()
+{
+    connect(BtCumprimento, &QPushButton::clicked, this,
+            ErrorDisplay::guarded(this, &TFGestaoRondas::BtCumprimentoClick));
+    connect(&LiveReadings::instance(), &LiveReadings::arrived, this, &TFGestaoRondas::LeiturasNovas);
+}
+
+void TFGestaoRondas::BtCumprimentoClick()
+{
+    m_host.addWindow(new TFCumprimentoRondas(m_host, cIdInstalacaoSel, LbInstalacao->text(),
+                                             EdDataFiltroInicial->date(), EdDataFiltroFinal->date()));
+}
+
+// The list is run again on the same reading and at the same scroll position, so that an operator
+// who looks at a reading keeps it in sight.
+void TFGestaoRondas::LeiturasNovas(const QSet<int> &installations)
+{
+    const QDate today = Clock::today();
+    if (!installations.contains(cIdInstalacaoSel) || periodStart().date() > today ||
+        periodEnd().date() < today)
+        return;
+    const QString key = QStringLiteral("IdRegRdHist");
+    const QVariant current = MSHIST->recNo() >= 0 ? MSHIST->value(key) : QVariant();
+    const int scroll = DBGridHist->verticalScrollBar()->value();
+    ErrorDisplay::run([&] {
+        CarregarHistorial();
+        if (current.isValid())
+            MSHIST->locate(key, current);
+    });
+    DBGridHist->verticalScrollBar()->setValue(scroll);
+}
