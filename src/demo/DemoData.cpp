@@ -19,6 +19,8 @@ namespace
 
 constexpr int StatesPerSite = 30;
 constexpr int TipoRonda = 1;
+// Walks hurried from tag to tag in seconds, as when the tags are carried to the booth.
+constexpr double HurriedShare = 0.03;
 
 QVariant nullText()
 {
@@ -34,6 +36,7 @@ QVariant nullBytes()
 DemoData::DemoData(Connection &connection, const DemoDataOptions &options)
     : m_connection(connection), m_options(options),
       m_random(std::make_unique<QRandomGenerator>(options.seed)),
+      m_hurry(std::make_unique<QRandomGenerator>(options.seed ^ 0x5eedu)),
       m_photo(std::make_unique<DemoPhoto>(options.seed))
 {
     m_options.installations = qMax(2, m_options.installations);
@@ -218,11 +221,13 @@ void DemoData::walk(QList<Reading> &out, int site, int round, const QDateTime &s
     const Round &r = m_sites.at(site).rounds.at(round);
     // The points in order, at a pace that mostly keeps within the round's time.
     const qint64 pace = qint64(r.minutes) * 60000 / qMax(1, int(r.points.size()));
+    const bool hurried = m_hurry->generateDouble() < HurriedShare;
     QDateTime at = start;
     for (const int point : r.points) {
         if (m_random->generateDouble() >= m_options.missedShare)
             out << Reading{at, site, round, point};
-        at = at.addMSecs(pace / 2 + qint64(m_random->bounded(int(pace))) + m_random->bounded(1000));
+        const qint64 step = pace / 2 + qint64(m_random->bounded(int(pace))) + m_random->bounded(1000);
+        at = at.addMSecs(hurried ? 3000 + m_hurry->bounded(15000) : step);
     }
 }
 

@@ -18,7 +18,8 @@ class QRandomGenerator;
 // five installations or more, the one before it, which forms a second group. Every installation has its
 // points (some switched off), its 30 states (a dozen named and active), its rounds, and its
 // readings over the last days up to Clock::now(), walked at plausible times, with missed
-// points, problems, remarks and photos; one installation's round passes midnight exactly at
+// points, problems, remarks and photos, and a few walks hurried from tag to tag in seconds
+// (fast steps); one installation's round passes midnight exactly at
 // 23:59:59.500 and 00:00:00.000 between yesterday and today (with two days or more). Group 1 is
 // the first group inserted: on a database that never held groups its key is 1.
 class DemoData
@@ -75,6 +76,8 @@ private:
     Connection &m_connection;
     DemoDataOptions m_options;
     std::unique_ptr<QRandomGenerator> m_random;
+    // Which walks are hurried, drawn apart so that the other choices stay as they were.
+    std::unique_ptr<QRandomGenerator> m_hurry;
     std::unique_ptr<DemoPhoto> m_photo;
     QDateTime m_now;
     QList<Site> m_sites;

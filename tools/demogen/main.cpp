@@ -4,11 +4,16 @@
 #include "core/db/Connection.h"
 #include "core/db/DbError.h"
 #include "core/db/SchemaBuilder.h"
+#include "core/db/SqlRunner.h"
+#include "core/util/Clock.h"
 #include "demo/DemoData.h"
+#include "demo/LiveWalker.h"
 
 #include <QCommandLineParser>
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QSqlQuery>
+#include <QThread>
 #include <cstdio>
 
 namespace
@@ -25,6 +30,27 @@ double share(const QCommandLineParser &parser, const QString &name)
     if (!ok || value < 0 || value > 1)
         die(QStringLiteral("--%1 %2: must be a number from 0 to 1").arg(name, parser.value(name)));
     return value;
+}
+
+bool holdsInstallations(Connection &connection)
+{
+    QSqlQuery q = SqlRunner::run(connection, QStringLiteral("Select COUNT(*) from Instalacao"), {});
+    return q.next() && q.value(0).toInt() > 0;
+}
+
+// Writes readings as time passes until the program is stopped.
+[[noreturn]] void runLive(Connection &connection, quint32 seed)
+{
+    LiveWalker walker(connection, seed);
+    walker.load();
+    std::fprintf(stderr, "writing readings as time passes; Ctrl+C stops\n");
+    for (;;) {
+        const int written = walker.step(Clock::now());
+        if (written > 0)
+            std::fprintf(stderr, "%s  %d readings\n", qPrintable(Clock::now().toString(Qt::ISODate)),
+                         written);
+        QThread::sleep(5);
+    }
 }
 
 } // namespace
@@ -74,6 +100,9 @@ int main(int argc, char **argv)
         {QStringLiteral("batch"),
          QStringLiteral("Readings per transaction. Default: %1.").arg(defaults.batchSize),
          QStringLiteral("n"), QString::number(defaults.batchSize)},
+        {QStringLiteral("live"),
+         QStringLiteral("Then keep writing readings as time passes, some late, some incomplete, some "
+                        "hurried, until stopped; on a database already filled, only that.")},
         {QStringLiteral("seed"),
          QStringLiteral("Seed of the random choices. Default: %1.").arg(defaults.seed), QStringLiteral("n"),
          QString::number(defaults.seed)},
@@ -114,6 +143,9 @@ int main(int argc, char **argv)
                 die(QStringLiteral("on SQL Server, create the tables with src/core/db/sqlserver/schema.sql"));
             SchemaBuilder::create(connection);
         }
+        const bool live = parser.isSet(QStringLiteral("live"));
+        if (live && holdsInstallations(connection))
+            runLive(connection, options.seed);
         DemoData data(connection, options);
         data.setProgress([&timer](qint64 done, qint64 expected) {
             std::fprintf(stderr, "\rreadings %lld of about %lld (%d%%), %.1f s   ", done, expected,
@@ -121,10 +153,12 @@ int main(int argc, char **argv)
             std::fflush(stderr);
         });
         const DemoData::Summary s = data.generate();
-        connection.close();
         std::fprintf(stderr,
                      "\n%d groups, %d installations, %d users, %lld readings, %lld photos in %.1f s\n",
                      s.groups, s.installations, s.users, s.readings, s.photos, timer.elapsed() / 1000.0);
+        if (live)
+            runLive(connection, options.seed);
+        connection.close();
     } catch (const DbError &e) {
         ConnectionOptions::removeNewSqliteFile(params, existed);
         die(e.message());
