@@ -134,6 +134,9 @@ int main(int argc, char **argv)
     const double raw = median(
         repeat, [&] { return rawReadings(c, from, to); }, &n);
     print("year's readings, raw query (baseline)", raw, n, 0);
+    const double loaded = median(
+        repeat, [&] { return qint64(ComplianceSource::readings(c, Installation, from, to).size()); }, &n);
+    print("year's readings loaded for the runs", loaded, n, raw);
     qint64 readings = 0;
     const double runs = median(
         repeat,

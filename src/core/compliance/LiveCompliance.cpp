@@ -17,9 +17,19 @@ QString clock(const QDateTime &when)
     return when.toString(QStringLiteral("hh:mm:ss"));
 }
 
+Warning warning(const QString &key, const QDateTime &when, const QString &text, const QString &module)
+{
+    Warning w;
+    w.key = key;
+    w.when = when;
+    w.text = text;
+    w.module = module;
+    return w;
+}
+
 bool earlier(const ComplianceReading &a, const ComplianceReading &b)
 {
-    return a.when != b.when ? a.when < b.when : a.id < b.id;
+    return a.ms() != b.ms() ? a.ms() < b.ms() : a.id < b.id;
 }
 
 } // namespace
@@ -101,33 +111,33 @@ void LiveCompliance::warningsOf(const Site &site, const RoundRun &run, const QDa
     const QString where = QStringLiteral("%1 em %2").arg(run.roundText(), site.name);
     const QString runKey = QStringLiteral("%1:%2").arg(run.installation).arg(run.key());
     if (run.end().date() == today && run.status == RunStatus::Late)
-        out << Warning{QStringLiteral("late:") + runKey, run.start().addSecs(qint64(run.tempo) * 60),
+        out << warning(QStringLiteral("late:") + runKey, run.start().addSecs(qint64(run.tempo) * 60),
                        QStringLiteral("Ronda atrasada: %1, começada às %2, faltam %3 de %4 pontos")
                            .arg(where, clock(run.start()))
                            .arg(run.missed.size())
                            .arg(run.routePoints),
-                       RunsModule};
+                       RunsModule);
     if (run.end().date() == today && run.status == RunStatus::Incomplete)
-        out << Warning{QStringLiteral("incomplete:") + runKey, run.end(),
+        out << warning(QStringLiteral("incomplete:") + runKey, run.end(),
                        QStringLiteral("Ronda incompleta: %1, começada às %2, em falta: %3")
                            .arg(where, clock(run.start()), run.missed.join(QStringLiteral(", "))),
-                       RunsModule};
+                       RunsModule);
     for (qsizetype i = 0; i < run.steps.size(); ++i) {
         const RoundRun::Step &s = run.steps[i];
         if (s.reading.when.date() != today)
             continue;
         if (s.fast)
-            out << Warning{QStringLiteral("fast:%1").arg(s.reading.id), s.reading.when,
+            out << warning(QStringLiteral("fast:%1").arg(s.reading.id), s.reading.when,
                            QStringLiteral("Passo rápido: %1, de %2 a %3 em %4 s")
                                .arg(where, run.steps[i - 1].point, s.point)
-                               .arg(run.steps[i - 1].reading.when.secsTo(s.reading.when)),
-                           RunsModule};
+                               .arg((s.reading.ms() - run.steps[i - 1].reading.ms()) / 1000),
+                           RunsModule);
         if (s.reading.code > 0)
-            out << Warning{QStringLiteral("problem:%1").arg(s.reading.id), s.reading.when,
+            out << warning(QStringLiteral("problem:%1").arg(s.reading.id), s.reading.when,
                            QStringLiteral("Leitura com problema: %1 em %2, ronda %3: %4")
                                .arg(s.point, site.name, run.roundText(),
                                     site.routes.stateTexts.value(
                                         s.reading.code, QStringLiteral("estado %1").arg(s.reading.code))),
-                           ReadingsModule};
+                           ReadingsModule);
     }
 }

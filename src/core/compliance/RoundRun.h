@@ -39,7 +39,8 @@ struct RoundRun {
 
     QDateTime start() const { return steps.first().reading.when; }
     QDateTime end() const { return steps.last().reading.when; }
-    qint64 durationSeconds() const { return start().secsTo(end()); }
+    qint64 durationMs() const { return steps.last().reading.ms() - steps.first().reading.ms(); }
+    qint64 durationSeconds() const { return durationMs() / 1000; }
     // The first reading's key: names the run for as long as it exists.
     qint64 key() const { return steps.first().reading.id; }
     // "hh:mm:ss", hours past 99 as they come.

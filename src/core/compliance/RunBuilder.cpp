@@ -19,7 +19,7 @@ struct RunBuilder::Open {
     int lastRoutePoint = 0;
     int pointsRead = 0; // distinct route points read
     int lastPoint = 0;
-    QDateTime lastWhen;
+    qint64 lastMs = 0;
 };
 
 namespace
@@ -53,7 +53,7 @@ RoundRun RunBuilder::newRun(const ComplianceReading &r) const
 bool RunBuilder::startsNewRun(const Open &open, const ComplianceReading &r) const
 {
     // Two readings at most the limit apart belong to one run, exactly the limit included.
-    if (open.lastWhen.msecsTo(r.when) > open.route->limitSeconds * 1000)
+    if (r.ms() - open.lastMs > open.route->limitSeconds * 1000)
         return true;
     // A run that has read its whole route ends when a point of it comes again, unless that is the
     // point just read (a guard who reads the last tag twice has not started the next round).
@@ -99,15 +99,15 @@ void RunBuilder::add(RoundRun &run, Open &open, const ComplianceReading &r) cons
     }
     if (!run.steps.isEmpty()) {
         const ComplianceReading &previous = run.steps.last().reading;
-        step.fast = previous.pointId != r.pointId &&
-                    previous.when.msecsTo(r.when) < qint64(m_rule.fastStepSeconds) * 1000;
+        step.fast =
+            previous.pointId != r.pointId && r.ms() - previous.ms() < qint64(m_rule.fastStepSeconds) * 1000;
     }
     run.outOfOrder += step.outOfOrder;
     run.fastSteps += step.fast;
     run.problems += r.code > 0;
     run.steps << step;
     open.lastPoint = r.pointId;
-    open.lastWhen = r.when;
+    open.lastMs = r.ms();
 }
 
 void RunBuilder::finish(RoundRun &run, const Open &open, const QDateTime &now) const
@@ -126,7 +126,7 @@ void RunBuilder::finish(RoundRun &run, const Open &open, const QDateTime &now) c
         if (open.reads.value(p) > listed)
             run.repeated << s.point;
     }
-    run.overTime = run.tempo > 0 && run.start().msecsTo(run.end()) > qint64(run.tempo) * 60000;
+    run.overTime = run.tempo > 0 && run.durationMs() > qint64(run.tempo) * 60000;
     run.status = statusOf(run, open.route->limitSeconds, now);
 }
 
@@ -136,8 +136,9 @@ RunStatus RunBuilder::statusOf(const RoundRun &run, qint64 limitSeconds, const Q
         return RunStatus::UnknownRound;
     if (!run.missed.isEmpty()) {
         // A run that a next reading could still join is not over yet.
-        if (run.end().msecsTo(now) <= limitSeconds * 1000) {
-            if (run.tempo > 0 && run.start().msecsTo(now) > qint64(run.tempo) * 60000)
+        const qint64 nowMs = ComplianceReading::wallMs(now);
+        if (nowMs - run.steps.last().reading.ms() <= limitSeconds * 1000) {
+            if (run.tempo > 0 && nowMs - run.steps.first().reading.ms() > qint64(run.tempo) * 60000)
                 return RunStatus::Late;
             return RunStatus::InProgress;
         }
