@@ -52,11 +52,11 @@ TFCumprimentoRondas::TFCumprimentoRondas(WindowHost &host, int installation, con
     setObjectName(QStringLiteral("TFCumprimentoRondas"));
     setWindowTitle(QStringLiteral("Cumprimento das rondas"));
     setAttribute(Qt::WA_DeleteOnClose);
-    criarControlos(name);
+    buildControls(name);
     EdDataInicial->setDate(first);
     EdDataFinal->setDate(last);
-    ligarEventos();
-    CarregarExecucoes();
+    connectEvents();
+    loadRuns();
 }
 
 QDateTime TFCumprimentoRondas::periodStart() const
@@ -69,16 +69,16 @@ QDateTime TFCumprimentoRondas::periodEnd() const
     return DayBounds::start(EdDataFinal->date().addDays(1));
 }
 
-void TFCumprimentoRondas::CarregarExecucoes()
+void TFCumprimentoRondas::loadRuns()
 {
     m_runs = ComplianceService::runs(*m_host.MSLigacaoBD(), cIdInstalacaoSel, periodStart(), periodEnd(),
                                      m_host.settings().runRule, Clock::now());
-    preencherRondas();
-    MostrarExecucoes();
+    fillRoundFilter();
+    showRuns();
 }
 
 // The round filter lists the rounds of the runs found, keeping the round chosen before.
-void TFCumprimentoRondas::preencherRondas()
+void TFCumprimentoRondas::fillRoundFilter()
 {
     const QVariant chosen = CBFiltroRonda->currentData();
     const QSignalBlocker blocker(CBFiltroRonda);
@@ -93,7 +93,7 @@ void TFCumprimentoRondas::preencherRondas()
     CBFiltroRonda->setCurrentIndex(qMax(0, CBFiltroRonda->findData(chosen)));
 }
 
-void TFCumprimentoRondas::MostrarExecucoes()
+void TFCumprimentoRondas::showRuns()
 {
     const RoundRun *before = currentRun();
     const qint64 keyBefore = before ? before->key() : -1;
@@ -122,7 +122,7 @@ void TFCumprimentoRondas::MostrarExecucoes()
     if (!m_shown.isEmpty())
         SGExecucoes->setCurrentCell(current, 0);
     LbExecucoes->setText(QStringLiteral("Execuções: %1").arg(m_shown.size()));
-    MostrarLeituras();
+    showReadings();
 }
 
 const RoundRun *TFCumprimentoRondas::currentRun() const
@@ -133,7 +133,7 @@ const RoundRun *TFCumprimentoRondas::currentRun() const
     return &m_runs[m_shown[row]];
 }
 
-void TFCumprimentoRondas::MostrarLeituras()
+void TFCumprimentoRondas::showReadings()
 {
     const RoundRun *run = currentRun();
     SGLeituras->setRowCount(run ? int(run->steps.size()) : 0);
@@ -194,30 +194,30 @@ void TFCumprimentoRondas::BtHojeClick()
 {
     EdDataInicial->setDate(Clock::today());
     EdDataFinal->setDate(Clock::today());
-    CarregarExecucoes();
+    loadRuns();
 }
 
 // New readings of this installation: the runs are computed again when the period holds today.
-void TFCumprimentoRondas::novasLeituras(const QSet<int> &installations)
+void TFCumprimentoRondas::newReadings(const QSet<int> &installations)
 {
     const QDate today = Clock::today();
     if (!installations.contains(cIdInstalacaoSel) || today < EdDataInicial->date() ||
         today > EdDataFinal->date())
         return;
-    ErrorDisplay::run([this] { CarregarExecucoes(); });
+    ErrorDisplay::run([this] { loadRuns(); });
 }
 
-void TFCumprimentoRondas::ligarEventos()
+void TFCumprimentoRondas::connectEvents()
 {
     connect(BtPainelCancelar, &QPushButton::clicked, this, &QWidget::close);
     connect(BtRefrescar, &QPushButton::clicked, this,
-            ErrorDisplay::guarded(this, &TFCumprimentoRondas::CarregarExecucoes));
+            ErrorDisplay::guarded(this, &TFCumprimentoRondas::loadRuns));
     connect(BtHoje, &QPushButton::clicked, this,
             ErrorDisplay::guarded(this, &TFCumprimentoRondas::BtHojeClick));
     connect(BtValidarRonda, &QPushButton::clicked, this,
             ErrorDisplay::guarded(this, &TFCumprimentoRondas::BtValidarRondaClick));
-    connect(CBFiltroRonda, &QComboBox::currentIndexChanged, this, &TFCumprimentoRondas::MostrarExecucoes);
-    connect(CBFiltroEstado, &QComboBox::currentIndexChanged, this, &TFCumprimentoRondas::MostrarExecucoes);
-    connect(SGExecucoes, &QTableWidget::currentCellChanged, this, &TFCumprimentoRondas::MostrarLeituras);
-    connect(&LiveReadings::instance(), &LiveReadings::arrived, this, &TFCumprimentoRondas::novasLeituras);
+    connect(CBFiltroRonda, &QComboBox::currentIndexChanged, this, &TFCumprimentoRondas::showRuns);
+    connect(CBFiltroEstado, &QComboBox::currentIndexChanged, this, &TFCumprimentoRondas::showRuns);
+    connect(SGExecucoes, &QTableWidget::currentCellChanged, this, &TFCumprimentoRondas::showReadings);
+    connect(&LiveReadings::instance(), &LiveReadings::arrived, this, &TFCumprimentoRondas::newReadings);
 }

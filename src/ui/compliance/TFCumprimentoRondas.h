@@ -33,9 +33,9 @@ public:
     int cIdInstalacaoSel = 0;
 
     // The runs of the period, then the filters applied.
-    void CarregarExecucoes();
-    void MostrarExecucoes();
-    void MostrarLeituras();
+    void loadRuns();
+    void showRuns();
+    void showReadings();
     void BtValidarRondaClick();
     void BtHojeClick();
 
@@ -44,13 +44,13 @@ public:
     const QList<int> &shownRuns() const { return m_shown; }
 
 private:
-    void criarControlos(const QString &installation);
-    QWidget *criarPainelCima(const QString &installation);
-    QWidget *criarExecucoes();
-    QWidget *criarDetalhe();
-    void ligarEventos();
-    void preencherRondas();
-    void novasLeituras(const QSet<int> &installations);
+    void buildControls(const QString &installation);
+    QWidget *buildTopPanel(const QString &installation);
+    QWidget *buildRuns();
+    QWidget *buildDetail();
+    void connectEvents();
+    void fillRoundFilter();
+    void newReadings(const QSet<int> &installations);
     QDateTime periodStart() const;
     QDateTime periodEnd() const; // not included
     const RoundRun *currentRun() const;

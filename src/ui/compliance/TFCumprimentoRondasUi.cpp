@@ -37,17 +37,17 @@ QTableWidget *grid(QWidget *parent, const char *name, const QStringList &headers
 
 } // namespace
 
-void TFCumprimentoRondas::criarControlos(const QString &installation)
+void TFCumprimentoRondas::buildControls(const QString &installation)
 {
     auto *splitter = new QSplitter(Qt::Vertical, this);
-    splitter->addWidget(criarExecucoes());
-    splitter->addWidget(criarDetalhe());
+    splitter->addWidget(buildRuns());
+    splitter->addWidget(buildDetail());
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(criarPainelCima(installation));
+    layout->addWidget(buildTopPanel(installation));
     layout->addWidget(splitter, 1);
 }
 
-QWidget *TFCumprimentoRondas::criarPainelCima(const QString &installation)
+QWidget *TFCumprimentoRondas::buildTopPanel(const QString &installation)
 {
     auto *panel = named(new QWidget(this), "PainelCima");
     LbInstalacao = named(new QLabel(installation, panel), "LbInstalacao");
@@ -87,7 +87,7 @@ QWidget *TFCumprimentoRondas::criarPainelCima(const QString &installation)
     return panel;
 }
 
-QWidget *TFCumprimentoRondas::criarExecucoes()
+QWidget *TFCumprimentoRondas::buildRuns()
 {
     auto *box = new QGroupBox(QStringLiteral("execuções das rondas no período"), this);
     SGExecucoes = grid(box, "SGExecucoes",
@@ -106,7 +106,7 @@ QWidget *TFCumprimentoRondas::criarExecucoes()
     return box;
 }
 
-QWidget *TFCumprimentoRondas::criarDetalhe()
+QWidget *TFCumprimentoRondas::buildDetail()
 {
     auto *panel = new QWidget(this);
     auto *readings = new QGroupBox(QStringLiteral("leituras da execução"), panel);

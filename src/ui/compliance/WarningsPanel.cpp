@@ -18,7 +18,7 @@ WarningsPanel::WarningsPanel(QFrame *painel, WarningStore &store, MessageDialog 
       BtApagar(painel->findChild<QPushButton *>(QStringLiteral("BtApagar"))), m_store(store),
       m_janelaOK(janelaOK), m_user(std::move(user))
 {
-    connect(BtJanAvisos, &QPushButton::clicked, this, &WarningsPanel::janelaAvisosPressionada);
+    connect(BtJanAvisos, &QPushButton::clicked, this, &WarningsPanel::complianceWindowAsked);
     connect(BtReconhecer, &QPushButton::clicked, this, &WarningsPanel::BtReconhecerClick);
     connect(BtApagar, &QPushButton::clicked, this, &WarningsPanel::BtApagarClick);
     const std::pair<const char *, std::function<int()>> navigation[] = {
@@ -28,13 +28,13 @@ WarningsPanel::WarningsPanel(QFrame *painel, WarningStore &store, MessageDialog 
         {"BtAvisoUltimo", [this] { return DBGridAvisos->rowCount() - 1; }}};
     for (const auto &[name, target] : navigation)
         connect(painel->findChild<QToolButton *>(QLatin1String(name)), &QToolButton::clicked, this,
-                [this, target] { mover(target()); });
-    connect(DBGridAvisos, &QTableWidget::currentCellChanged, this, &WarningsPanel::activarBotoes);
+                [this, target] { moveTo(target()); });
+    connect(DBGridAvisos, &QTableWidget::currentCellChanged, this, &WarningsPanel::enableButtons);
     BtJanAvisos->setEnabled(true);
-    CarregarAvisos();
+    showWarnings();
 }
 
-void WarningsPanel::CarregarAvisos()
+void WarningsPanel::showWarnings()
 {
     const int current = DBGridAvisos->currentRow();
     const QList<Warning> &rows = m_store.rows();
@@ -51,11 +51,11 @@ void WarningsPanel::CarregarAvisos()
             DBGridAvisos->setItem(r, c, item);
         }
     }
-    mover(current < 0 ? 0 : qMin(current, DBGridAvisos->rowCount() - 1));
-    activarBotoes();
+    moveTo(current < 0 ? 0 : qMin(current, DBGridAvisos->rowCount() - 1));
+    enableButtons();
 }
 
-void WarningsPanel::mover(int row)
+void WarningsPanel::moveTo(int row)
 {
     if (row < 0 || row >= DBGridAvisos->rowCount())
         return;
@@ -63,7 +63,7 @@ void WarningsPanel::mover(int row)
     DBGridAvisos->scrollToItem(DBGridAvisos->item(row, 1));
 }
 
-void WarningsPanel::activarBotoes()
+void WarningsPanel::enableButtons()
 {
     const int row = DBGridAvisos->currentRow();
     BtReconhecer->setEnabled(row >= 0 && row < m_store.rows().size() && !m_store.rows()[row].acknowledged());
@@ -86,7 +86,7 @@ void WarningsPanel::BtReconhecerClick()
         return;
     }
     m_store.acknowledge(row, user, Clock::now());
-    CarregarAvisos();
+    showWarnings();
 }
 
 void WarningsPanel::BtApagarClick()
@@ -95,5 +95,5 @@ void WarningsPanel::BtApagarClick()
         m_janelaOK->showMessage(QStringLiteral("Não tem avisos reconhecidos para apagar..."));
         return;
     }
-    CarregarAvisos();
+    showWarnings();
 }

@@ -23,16 +23,16 @@ public:
                   QObject *parent = nullptr);
 
     // Shows the store's rows again, keeping the current row where it can.
-    void CarregarAvisos();
+    void showWarnings();
     void BtReconhecerClick();
     void BtApagarClick();
 
 signals:
-    void janelaAvisosPressionada();
+    void complianceWindowAsked();
 
 private:
-    void mover(int row);
-    void activarBotoes();
+    void moveTo(int row);
+    void enableButtons();
 
     QTableWidget *DBGridAvisos;
     QPushButton *BtJanAvisos;

@@ -53,25 +53,25 @@ TFMain::TFMain(const AppSettings &settings, QWidget *parent)
             ErrorDisplay::guarded(this, &TFMain::BtInicioSessaoClick));
     connect(BtSairSessao, &QPushButton::clicked, this, &TFMain::BtSairSessaoClick);
     connect(BtAmbienteDeTrabalho, &QPushButton::clicked, this, &TFMain::IniciarAmbienteTrabalho);
-    IniciarAvisos();
+    startWarnings();
     setEnabled(false);
 }
 
 // The warnings panel, kept in the workstation user's data folder, and the live pickup that fills it.
-void TFMain::IniciarAvisos()
+void TFMain::startWarnings()
 {
-    m_avisos = std::make_unique<WarningStore>();
-    m_avisos->load();
-    m_painelAvisos = new WarningsPanel(
-        PainelJanelaAlarmes, *m_avisos, m_janelaOK, [this] { return utilizadorAvisos(); }, this);
-    m_liveAvisos =
-        new LiveWarnings(m_connection, *m_avisos, m_settings.runRule, m_settings.liveIntervalSeconds, this);
-    connect(m_liveAvisos, &LiveWarnings::warningsAdded, m_painelAvisos, &WarningsPanel::CarregarAvisos);
-    connect(m_painelAvisos, &WarningsPanel::janelaAvisosPressionada, this,
+    m_warnings = std::make_unique<WarningStore>();
+    m_warnings->load();
+    m_warningsPanel = new WarningsPanel(
+        PainelJanelaAlarmes, *m_warnings, m_janelaOK, [this] { return warningsUser(); }, this);
+    m_liveWarnings =
+        new LiveWarnings(m_connection, *m_warnings, m_settings.runRule, m_settings.liveIntervalSeconds, this);
+    connect(m_liveWarnings, &LiveWarnings::warningsAdded, m_warningsPanel, &WarningsPanel::showWarnings);
+    connect(m_warningsPanel, &WarningsPanel::complianceWindowAsked, this,
             [this] { BotaoMenuPressionado(MenuWindows::CumprimentoRondas); });
 }
 
-QString TFMain::utilizadorAvisos()
+QString TFMain::warningsUser()
 {
     if (!m_context.cLoginOK)
         return {};
@@ -148,7 +148,7 @@ void TFMain::MostrarEstadoLigacao()
     PainelLigarServ->hide();
 }
 
-QString TFMain::estadoLigacao() const
+QString TFMain::connectionStatus() const
 {
     return StatusBar->connectionStatus();
 }
@@ -164,9 +164,9 @@ void TFMain::IniciarAplicacao()
         return;
     }
     auto *pergunta = new TFJanelaPerguntaSimNao(this);
-    pergunta->adicionarLinha(QStringLiteral("Erro na ligação ao servidor...."));
-    pergunta->adicionarLinha(QStringLiteral("Tentar nova ligação (S/N) ?"));
-    if (!pergunta->perguntar()) {
+    pergunta->addLine(QStringLiteral("Erro na ligação ao servidor...."));
+    pergunta->addLine(QStringLiteral("Tentar nova ligação (S/N) ?"));
+    if (!pergunta->ask()) {
         TerminarPrograma();
         return;
     }
@@ -179,7 +179,7 @@ void TFMain::TerminarPrograma()
 {
     m_terminado = true;
     TimerIniciarAplicacao->stop();
-    emit programaTerminado();
+    emit programEnded();
     QCoreApplication::exit(0);
 }
 
@@ -211,7 +211,7 @@ void TFMain::CarregarInstalacoes()
     QHash<int, QString> installations;
     for (int k = 1; k < m_context.cIdInstalacoes.size() && k <= CBInstalacao->count(); ++k)
         installations.insert(m_context.cIdInstalacoes[k], CBInstalacao->itemText(k - 1));
-    m_liveAvisos->start(installations);
+    m_liveWarnings->start(installations);
 }
 
 bool TFMain::CarregarInstalacao(int id)
@@ -301,8 +301,8 @@ void TFMain::FecharJanelasFilhas()
 void TFMain::IniciarAmbienteTrabalho()
 {
     auto *workspace = new TFAmbienteTrabalho;
-    connect(workspace, &TFAmbienteTrabalho::menuPressionado, this, &TFMain::BotaoMenuPressionado);
-    connect(workspace, &TFAmbienteTrabalho::saidaPressionada, this, &QWidget::close);
+    connect(workspace, &TFAmbienteTrabalho::menuPressed, this, &TFMain::BotaoMenuPressionado);
+    connect(workspace, &TFAmbienteTrabalho::exitPressed, this, &QWidget::close);
     addWindow(workspace);
 }
 

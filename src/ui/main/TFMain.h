@@ -51,11 +51,11 @@ public:
     static QDateTime RetornaHDMySQl(const QDateTime &pData, const QDateTime &pHora);
 
     // The connection status shown in the status bar's first panel.
-    QString estadoLigacao() const;
+    QString connectionStatus() const;
 
 signals:
     // The user declined to retry: the program ends at once.
-    void programaTerminado();
+    void programEnded();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -74,8 +74,8 @@ private:
     void BtInicioSessaoClick();
     void BtSairSessaoClick();
     void TerminarPrograma();
-    void IniciarAvisos();
-    QString utilizadorAvisos();
+    void startWarnings();
+    QString warningsUser();
 
     AppSettings m_settings;
     SessionContext m_context;
@@ -84,8 +84,8 @@ private:
     MessageDialog *m_janelaOK;
     MessageDialog *m_janelaSimNao;
     QTimer *TimerIniciarAplicacao;
-    std::unique_ptr<WarningStore> m_avisos;
-    WarningsPanel *m_painelAvisos;
-    LiveWarnings *m_liveAvisos;
+    std::unique_ptr<WarningStore> m_warnings;
+    WarningsPanel *m_warningsPanel;
+    LiveWarnings *m_liveWarnings;
     bool m_terminado = false;
 };

@@ -15,11 +15,11 @@
 
 #include "core/db/Query.h"
 
-void TFGestaoRondas::ligarEventosCumprimento()
+void TFGestaoRondas::connectComplianceEvents()
 {
     connect(BtCumprimento, &QPushButton::clicked, this,
             ErrorDisplay::guarded(this, &TFGestaoRondas::BtCumprimentoClick));
-    connect(&LiveReadings::instance(), &LiveReadings::arrived, this, &TFGestaoRondas::LeiturasNovas);
+    connect(&LiveReadings::instance(), &LiveReadings::arrived, this, &TFGestaoRondas::newReadings);
 }
 
 void TFGestaoRondas::BtCumprimentoClick()
@@ -30,7 +30,7 @@ void TFGestaoRondas::BtCumprimentoClick()
 
 // The list is run again on the same reading and at the same scroll position, so that an operator
 // who looks at a reading keeps it in sight.
-void TFGestaoRondas::LeiturasNovas(const QSet<int> &installations)
+void TFGestaoRondas::newReadings(const QSet<int> &installations)
 {
     const QDate today = Clock::today();
     if (!installations.contains(cIdInstalacaoSel) || periodStart().date() > today ||
