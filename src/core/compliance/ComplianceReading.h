@@ -8,14 +8,21 @@ struct ComplianceReading {
     int installation = 0;
     int pointId = 0; // IdRondaPonto
     int roundId = 0; // ApRondaNome
-    QDateTime when;  // DataPontoLido
-    int code = 0;    // CodigoErro
+    // DataPontoLido as the clock at the point showed it, in milliseconds (wallMs): runs count on
+    // it without the time zone's rules, which would cost a conversion a reading.
+    qint64 wall = 0;
+    int code = 0; // CodigoErro
 
-    // The wall-clock time as milliseconds, for arithmetic: readings are kept as the clock at the
-    // point showed them, and counting on them with the time zone's rules costs a conversion a step.
+    QDateTime when() const { return fromWallMs(wall); }
+    qint64 ms() const { return wall; }
+
     static qint64 wallMs(const QDateTime &t)
     {
-        return t.date().toJulianDay() * 86400000LL + t.time().msecsSinceStartOfDay();
+        return t.date().toJulianDay() * DayMs + t.time().msecsSinceStartOfDay();
     }
-    qint64 ms() const { return wallMs(when); }
+    static QDateTime fromWallMs(qint64 ms)
+    {
+        return QDateTime(QDate::fromJulianDay(ms / DayMs), QTime::fromMSecsSinceStartOfDay(int(ms % DayMs)));
+    }
+    static constexpr qint64 DayMs = 86400000;
 };

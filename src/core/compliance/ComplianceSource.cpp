@@ -4,6 +4,7 @@
 #include "core/db/SqlRunner.h"
 
 #include <QSqlQuery>
+#include <algorithm>
 #include <functional>
 
 namespace
@@ -11,17 +12,37 @@ namespace
 
 const QString ParInst = QStringLiteral("PAR_ID_INST");
 
+// A date-time column's wall clock in milliseconds. SQLite's text ("yyyy-MM-ddTHH:mm:ss.zzz") is read
+// field by field, since a local date-time built for every reading would cost more than the query;
+// the other drivers' date-times, and any other text, go through the dialect.
+qint64 wallMsOf(const Dialect &dialect, const QVariant &value)
+{
+    if (value.typeId() == QMetaType::QString) {
+        const QString text = value.toString();
+        const QStringView v(text);
+        if (v.size() == 23 && v[4] == u'-' && v[7] == u'-' && v[13] == u':' && v[16] == u':' &&
+            v[19] == u'.') {
+            bool ok[7];
+            const QDate date(v.mid(0, 4).toInt(&ok[0]), v.mid(5, 2).toInt(&ok[1]), v.mid(8, 2).toInt(&ok[2]));
+            const int ms = ((v.mid(11, 2).toInt(&ok[3]) * 60 + v.mid(14, 2).toInt(&ok[4])) * 60 +
+                            v.mid(17, 2).toInt(&ok[5])) *
+                               1000 +
+                           v.mid(20, 3).toInt(&ok[6]);
+            if (date.isValid() && std::all_of(ok, ok + 7, [](bool b) { return b; }))
+                return date.toJulianDay() * ComplianceReading::DayMs + ms;
+        }
+    }
+    return ComplianceReading::wallMs(dialect.fromDatabase(value, ColumnType::DateTime).toDateTime());
+}
+
 QList<ComplianceReading> readAll(Connection &connection, QSqlQuery &q)
 {
     const Dialect &dialect = connection.dialect();
     QList<ComplianceReading> out;
     while (q.next())
-        out << ComplianceReading{q.value(0).toLongLong(),
-                                 q.value(1).toInt(),
-                                 q.value(2).toInt(),
-                                 q.value(3).toInt(),
-                                 dialect.fromDatabase(q.value(4), ColumnType::DateTime).toDateTime(),
-                                 q.value(5).toInt()};
+        out << ComplianceReading{
+            q.value(0).toLongLong(),       q.value(1).toInt(), q.value(2).toInt(), q.value(3).toInt(),
+            wallMsOf(dialect, q.value(4)), q.value(5).toInt()};
     return out;
 }
 

@@ -109,6 +109,7 @@ void LiveCompliance::warningsOf(const Site &site, const RoundRun &run, const QDa
                                 QList<Warning> &out) const
 {
     const QString where = QStringLiteral("%1 em %2").arg(run.roundText(), site.name);
+    const qint64 todayMs = today.toJulianDay() * ComplianceReading::DayMs;
     const QString runKey = QStringLiteral("%1:%2").arg(run.installation).arg(run.key());
     if (run.end().date() == today && run.status == RunStatus::Late)
         out << warning(QStringLiteral("late:") + runKey, run.start().addSecs(qint64(run.tempo) * 60),
@@ -124,16 +125,16 @@ void LiveCompliance::warningsOf(const Site &site, const RoundRun &run, const QDa
                        RunsModule);
     for (qsizetype i = 0; i < run.steps.size(); ++i) {
         const RoundRun::Step &s = run.steps[i];
-        if (s.reading.when.date() != today)
+        if (s.reading.ms() < todayMs || s.reading.ms() >= todayMs + ComplianceReading::DayMs)
             continue;
         if (s.fast)
-            out << warning(QStringLiteral("fast:%1").arg(s.reading.id), s.reading.when,
+            out << warning(QStringLiteral("fast:%1").arg(s.reading.id), s.reading.when(),
                            QStringLiteral("Passo rápido: %1, de %2 a %3 em %4 s")
                                .arg(where, run.steps[i - 1].point, s.point)
                                .arg((s.reading.ms() - run.steps[i - 1].reading.ms()) / 1000),
                            RunsModule);
         if (s.reading.code > 0)
-            out << warning(QStringLiteral("problem:%1").arg(s.reading.id), s.reading.when,
+            out << warning(QStringLiteral("problem:%1").arg(s.reading.id), s.reading.when(),
                            QStringLiteral("Leitura com problema: %1 em %2, ronda %3: %4")
                                .arg(s.point, site.name, run.roundText(),
                                     site.routes.stateTexts.value(

@@ -37,8 +37,8 @@ struct RoundRun {
     RunStatus status = RunStatus::Complete;
     bool overTime = false; // duration above Tempo, whatever the status
 
-    QDateTime start() const { return steps.first().reading.when; }
-    QDateTime end() const { return steps.last().reading.when; }
+    QDateTime start() const { return steps.first().reading.when(); }
+    QDateTime end() const { return steps.last().reading.when(); }
     qint64 durationMs() const { return steps.last().reading.ms() - steps.first().reading.ms(); }
     qint64 durationSeconds() const { return durationMs() / 1000; }
     // The first reading's key: names the run for as long as it exists.

@@ -151,7 +151,7 @@ void TFCumprimentoRondas::showReadings()
             notes << QStringLiteral("fora de ordem");
         if (s.fast)
             notes << QStringLiteral("passo rápido");
-        setRow(SGLeituras, r, {moment(s.reading.when), s.point, notes.join(QStringLiteral(", "))});
+        setRow(SGLeituras, r, {moment(s.reading.when()), s.point, notes.join(QStringLiteral(", "))});
     }
     LbEmFalta->setText(
         QStringLiteral("Pontos em falta: %1")

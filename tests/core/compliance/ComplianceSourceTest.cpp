@@ -53,7 +53,7 @@ private slots:
         QCOMPARE(runs[0].problems, 1);
         QCOMPARE(runs[0].status, RunStatus::Complete);
         QCOMPARE(runs[0].start(), t0);
-        QCOMPARE(runs[0].steps[1].reading.when, t0.addSecs(300));
+        QCOMPARE(runs[0].steps[1].reading.when(), t0.addSecs(300));
         QCOMPARE(runs[1].status, RunStatus::UnknownRound);
         QCOMPARE(runs[1].outside, QStringList{QStringLiteral("A")});
     }
@@ -82,7 +82,7 @@ private slots:
         QCOMPARE(found[0].id, qint64(key));
         QCOMPARE(found[0].installation, inst);
         QCOMPARE(found[0].code, 7);
-        QCOMPARE(found[0].when, t0.addSecs(90));
+        QCOMPARE(found[0].when(), t0.addSecs(90));
         QVERIFY(ComplianceSource::readingsAfter(c, found[0].id).isEmpty());
     }
 

@@ -20,7 +20,8 @@ class RunBuilderTest : public QObject
 
     ComplianceReading at(int round, int point, qint64 ms, int code = 0)
     {
-        return ComplianceReading{nextKey++, 1, point, round, t0.addMSecs(ms), code};
+        return ComplianceReading{nextKey++, 1, point, round, ComplianceReading::wallMs(t0.addMSecs(ms)),
+                                 code};
     }
     // Long after every run, so that none is still open.
     QDateTime later() const { return t0.addDays(2); }
