@@ -7,9 +7,9 @@
 #include "core/session/Session.h"
 #include "core/util/Clock.h"
 #include "core/util/DayBounds.h"
+#include "ui/common/WindowHost.h"
 #include "ui/compliance/LiveReadings.h"
 #include "ui/compliance/RunColours.h"
-#include "ui/main/WindowHost.h"
 #include "ui/shell/ErrorDisplay.h"
 #include "ui/shell/MessageDialog.h"
 

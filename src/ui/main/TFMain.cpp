@@ -6,6 +6,7 @@
 #include "core/db/Statement.h"
 #include "core/session/ScopeLoader.h"
 #include "core/users/UserName.h"
+#include "core/util/DayBounds.h"
 #include "core/util/DocumentOpener.h"
 #include "ui/compliance/LiveWarnings.h"
 #include "ui/compliance/WarningsPanel.h"
@@ -333,7 +334,7 @@ void TFMain::addWindow(QWidget *window)
 
 QDateTime TFMain::RetornaHDMySQl(const QDateTime &pData, const QDateTime &pHora)
 {
-    return QDateTime(pData.date(), pHora.time());
+    return DayBounds::join(pData, pHora);
 }
 
 // Opens a saved document with its application (the spreadsheet program of the settings, or the

@@ -60,6 +60,26 @@ public:
     const ProblemTable &problems() const { return cArrayAvisos; }
     QString TextoAviso(int code, bool wantText) const { return cArrayAvisos.TextoAviso(code, wantText); }
 
+    void CarregarRondas();
+    void CarregarHistorial();
+    void MostrarFotoObs();
+    void BtValidarRondaClick();
+    void BtHojeClick();
+    void BtOntemClick();
+    void BtDiaAnteriorClick();
+    void BtDiaSeguinteClick();
+    void BtRefrescarHistClick() { CarregarHistorial(); }
+    void DBGridHistDblClick();
+    void FotoCtrlDblClick();
+    void BtExpPrinterPntLidosClick();
+    void BtExpPrinterValidacaoClick();
+    void BtEnvEmailClick();
+    void CBGrafControloClick();
+    void BtCumprimentoClick();
+    // New readings of these installations (the live pickup): a list that shows today runs again.
+    void newReadings(const QSet<int> &installations);
+
+private:
     int cIdInstalacaoSel = 0;
     bool cPrimeiraLinha = true;
     QStringList cDiasSemanaTxt; // index 1 (Sunday) to 7 (Saturday); index 0 unused
@@ -125,30 +145,8 @@ public:
     QCheckBox *CBGrafControlo;
     QWidget *PainelGrafCtrl;
     QChartView *Grafico;
-
-    void CarregarRondas();
-    void CarregarHistorial();
-    void MostrarFotoObs();
-    void BtValidarRondaClick();
-    void BtHojeClick();
-    void BtOntemClick();
-    void BtDiaAnteriorClick();
-    void BtDiaSeguinteClick();
-    void BtRefrescarHistClick() { CarregarHistorial(); }
-    void DBGridHistDblClick();
-    void FotoCtrlDblClick();
-    void BtExpPrinterPntLidosClick();
-    void BtExpPrinterValidacaoClick();
-    void BtEnvEmailClick();
-    void CBGrafControloClick();
-    void BtCumprimentoClick();
-    // New readings of these installations (the live pickup): a list that shows today runs again.
-    void newReadings(const QSet<int> &installations);
-
-protected:
     WindowHost &m_host;
 
-private:
     void buildControls();
     QWidget *buildTopPanel();
     QWidget *buildPeriod();

@@ -1,9 +1,9 @@
 // The monitoring window and the compliance of rounds: the live pickup's new readings, and the
 // compliance window of this installation and period.
 #include "core/util/Clock.h"
+#include "ui/common/WindowHost.h"
 #include "ui/compliance/LiveReadings.h"
 #include "ui/compliance/TFCumprimentoRondas.h"
-#include "ui/main/WindowHost.h"
 #include "ui/monitor/TFGestaoRondas.h"
 #include "ui/shell/ErrorDisplay.h"
 
