@@ -17,5 +17,4 @@ public:
 
     static void build(Query &query, const UserScope &scope, const QString &search, int ordenacao,
                       int direccao);
-    static QString namePattern(const QString &search);
 };
