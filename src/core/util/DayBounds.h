@@ -26,4 +26,10 @@ public:
         const QTime t = end.time();
         return QDateTime(end.date(), QTime(t.hour(), t.minute(), t.second())).addSecs(1);
     }
+    // One bound of a period from two pickers: the calendar date of one and the time of day of
+    // the other (hours to milliseconds).
+    static QDateTime join(const QDateTime &date, const QDateTime &timeOfDay)
+    {
+        return QDateTime(date.date(), timeOfDay.time());
+    }
 };

@@ -4,6 +4,7 @@
 #include "core/db/Query.h"
 #include "core/db/Statement.h"
 #include "core/session/ScopeLoader.h"
+#include "core/util/DayBounds.h"
 #include "core/util/DocumentOpener.h"
 #include "ui/main/MainStatusBar.h"
 #include "ui/main/MdiTabSet.h"
@@ -120,7 +121,7 @@ void TFMain::MostrarEstadoLigacao()
     PainelLigarServ->hide();
 }
 
-QString TFMain::estadoLigacao() const
+QString TFMain::connectionStatus() const
 {
     return StatusBar->connectionStatus();
 }
@@ -136,9 +137,9 @@ void TFMain::IniciarAplicacao()
         return;
     }
     auto *pergunta = new TFJanelaPerguntaSimNao(this);
-    pergunta->adicionarLinha(QStringLiteral("Erro na ligação ao servidor...."));
-    pergunta->adicionarLinha(QStringLiteral("Tentar nova ligação (S/N) ?"));
-    if (!pergunta->perguntar()) {
+    pergunta->addLine(QStringLiteral("Erro na ligação ao servidor...."));
+    pergunta->addLine(QStringLiteral("Tentar nova ligação (S/N) ?"));
+    if (!pergunta->ask()) {
         TerminarPrograma();
         return;
     }
@@ -151,7 +152,7 @@ void TFMain::TerminarPrograma()
 {
     m_terminado = true;
     TimerIniciarAplicacao->stop();
-    emit programaTerminado();
+    emit programEnded();
     QCoreApplication::exit(0);
 }
 
@@ -269,8 +270,8 @@ void TFMain::FecharJanelasFilhas()
 void TFMain::IniciarAmbienteTrabalho()
 {
     auto *workspace = new TFAmbienteTrabalho;
-    connect(workspace, &TFAmbienteTrabalho::menuPressionado, this, &TFMain::BotaoMenuPressionado);
-    connect(workspace, &TFAmbienteTrabalho::saidaPressionada, this, &QWidget::close);
+    connect(workspace, &TFAmbienteTrabalho::menuPressed, this, &TFMain::BotaoMenuPressionado);
+    connect(workspace, &TFAmbienteTrabalho::exitPressed, this, &QWidget::close);
     addWindow(workspace);
 }
 
@@ -301,7 +302,7 @@ void TFMain::addWindow(QWidget *window)
 
 QDateTime TFMain::RetornaHDMySQl(const QDateTime &pData, const QDateTime &pHora)
 {
-    return QDateTime(pData.date(), pHora.time());
+    return DayBounds::join(pData, pHora);
 }
 
 // Opens a saved document with its application (the spreadsheet program of the settings, or the

@@ -9,8 +9,7 @@
 #include "core/util/TLocData.h"
 #include "ui/common/QueryGridModel.h"
 #include "ui/common/SearchEdit.h"
-#include "ui/main/TFMain.h"
-#include "ui/main/WindowHost.h"
+#include "ui/common/WindowHost.h"
 #include "ui/monitor/PhotoLabel.h"
 #include "ui/monitor/StatusPictures.h"
 #include "ui/shell/ErrorDisplay.h"
@@ -35,10 +34,7 @@ namespace
 class WaitWindow
 {
 public:
-    explicit WaitWindow(QWidget *owner) : m_window(new TFJanelaAguProcess(owner))
-    {
-        m_window->mostrarAgora();
-    }
+    explicit WaitWindow(QWidget *owner) : m_window(new TFJanelaAguProcess(owner)) { m_window->showNow(); }
     ~WaitWindow() { delete m_window; }
     WaitWindow(const WaitWindow &) = delete;
     WaitWindow &operator=(const WaitWindow &) = delete;
@@ -64,9 +60,11 @@ TFGestaoRondas::TFGestaoRondas(WindowHost &host, QWidget *parent)
       MSHIST(new Query(host.MSLigacaoBD(), this)), m_host(host)
 {
     setObjectName(QStringLiteral("TFGestaoRondas"));
+    MSQNomeRonda->setObjectName(QStringLiteral("MSQNomeRonda"));
+    MSHIST->setObjectName(QStringLiteral("MSHIST"));
     setWindowTitle(QStringLiteral("Gestao das Rondas "));
     setAttribute(Qt::WA_DeleteOnClose);
-    criarControlos();
+    buildControls();
 
     const SelectedInstallation installation = host.session().selectedInstallation();
     cIdInstalacaoSel = installation.id;
@@ -117,7 +115,7 @@ TFGestaoRondas::TFGestaoRondas(WindowHost &host, QWidget *parent)
     setDays(today, today);
     setPeriodTimes(DayBounds::startTime(), DayBounds::endTime());
     CarregarProblemas();
-    ligarEventos();
+    connectEvents();
     CarregarRondas();
     CarregarHistorial();
     cDiasSemanaTxt = {QString(),
@@ -132,7 +130,7 @@ TFGestaoRondas::TFGestaoRondas(WindowHost &host, QWidget *parent)
 
 TFGestaoRondas::~TFGestaoRondas() = default;
 
-void TFGestaoRondas::ligarEventos()
+void TFGestaoRondas::connectEvents()
 {
     auto guard = [this](void (TFGestaoRondas::*slot)()) { return ErrorDisplay::guarded(this, slot); };
     connect(BtPainelCancelar, &QPushButton::clicked, this, &QWidget::close);
@@ -168,21 +166,21 @@ void TFGestaoRondas::ligarEventos()
     connect(FotoCtrl, &PhotoLabel::doubleClicked, this, guard(&TFGestaoRondas::FotoCtrlDblClick));
 
     connect(BtValidarRonda, &QPushButton::clicked, this, guard(&TFGestaoRondas::BtValidarRondaClick));
-    ligarEventosSaidas();
+    connectOutputEvents();
 }
 
 // Period ------------------------------------------------------------------------------------------
 
 QDateTime TFGestaoRondas::periodStart() const
 {
-    return TFMain::RetornaHDMySQl(QDateTime(EdDataFiltroInicial->date(), QTime(0, 0)),
-                                  QDateTime(QDate(2000, 1, 1), EdHoraFiltroInicial->time()));
+    return DayBounds::join(QDateTime(EdDataFiltroInicial->date(), QTime(0, 0)),
+                           QDateTime(QDate(2000, 1, 1), EdHoraFiltroInicial->time()));
 }
 
 QDateTime TFGestaoRondas::periodEnd() const
 {
-    return TFMain::RetornaHDMySQl(QDateTime(EdDataFiltroFinal->date(), QTime(0, 0)),
-                                  QDateTime(QDate(2000, 1, 1), EdHoraFiltroFinal->time()));
+    return DayBounds::join(QDateTime(EdDataFiltroFinal->date(), QTime(0, 0)),
+                           QDateTime(QDate(2000, 1, 1), EdHoraFiltroFinal->time()));
 }
 
 void TFGestaoRondas::setDays(const QDate &start, const QDate &end)
@@ -359,7 +357,7 @@ void TFGestaoRondas::BtValidarRondaClick()
     struct Show { // the grid keeps the rows written so far, also after an error
         TFGestaoRondas *w;
         RouteValidation::Result &r;
-        ~Show() { w->mostrarValidacao(r); }
+        ~Show() { w->showValidation(r); }
     } show{this, result};
     const int roundId =
         MSQNomeRonda->recNo() >= 0 ? MSQNomeRonda->value(QStringLiteral("IdRegRdNome")).toInt() : 0;
@@ -375,13 +373,13 @@ void TFGestaoRondas::BtValidarRondaClick()
     }
 }
 
-void TFGestaoRondas::mostrarValidacao(const RouteValidation::Result &result)
+void TFGestaoRondas::showValidation(const RouteValidation::Result &result)
 {
     m_validationRows = result.rows;
     if (m_validationRows.isEmpty())
         m_validationRows << ValidationRow(); // the grid keeps its first data row
     cPrimeiraLinha = result.rows.isEmpty();
-    preencherSGRel();
+    fillSGRel();
     STHoraIniRonda->setText(result.startText());
     STHoraFimRonda->setText(result.endText());
     STTempoRonda->setText(result.durationText());
@@ -389,7 +387,7 @@ void TFGestaoRondas::mostrarValidacao(const RouteValidation::Result &result)
     STPntChecagem->setText(QString::number(result.points));
 }
 
-void TFGestaoRondas::preencherSGRel()
+void TFGestaoRondas::fillSGRel()
 {
     SGRel->clearContents();
     SGRel->setRowCount(int(m_validationRows.size()));

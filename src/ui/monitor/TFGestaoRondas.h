@@ -59,6 +59,23 @@ public:
     const ProblemTable &problems() const { return cArrayAvisos; }
     QString TextoAviso(int code, bool wantText) const { return cArrayAvisos.TextoAviso(code, wantText); }
 
+    void CarregarRondas();
+    void CarregarHistorial();
+    void MostrarFotoObs();
+    void BtValidarRondaClick();
+    void BtHojeClick();
+    void BtOntemClick();
+    void BtDiaAnteriorClick();
+    void BtDiaSeguinteClick();
+    void BtRefrescarHistClick() { CarregarHistorial(); }
+    void DBGridHistDblClick();
+    void FotoCtrlDblClick();
+    void BtExpPrinterPntLidosClick();
+    void BtExpPrinterValidacaoClick();
+    void BtEnvEmailClick();
+    void CBGrafControloClick();
+
+private:
     int cIdInstalacaoSel = 0;
     bool cPrimeiraLinha = true;
     QStringList cDiasSemanaTxt; // index 1 (Sunday) to 7 (Saturday); index 0 unused
@@ -123,53 +140,34 @@ public:
     QCheckBox *CBGrafControlo;
     QWidget *PainelGrafCtrl;
     QChartView *Grafico;
-
-    void CarregarRondas();
-    void CarregarHistorial();
-    void MostrarFotoObs();
-    void BtValidarRondaClick();
-    void BtHojeClick();
-    void BtOntemClick();
-    void BtDiaAnteriorClick();
-    void BtDiaSeguinteClick();
-    void BtRefrescarHistClick() { CarregarHistorial(); }
-    void DBGridHistDblClick();
-    void FotoCtrlDblClick();
-    void BtExpPrinterPntLidosClick();
-    void BtExpPrinterValidacaoClick();
-    void BtEnvEmailClick();
-    void CBGrafControloClick();
-
-protected:
     WindowHost &m_host;
 
-private:
-    void criarControlos();
-    QWidget *criarPainelCima();
-    QWidget *criarPeriodo();
-    QWidget *criarRotas();
-    QWidget *criarHistorial();
-    QWidget *criarFotoObs();
-    QWidget *criarValidacao();
-    QWidget *criarLegenda();
-    QWidget *criarGrafico();
-    void ligarEventos();
+    void buildControls();
+    QWidget *buildTopPanel();
+    QWidget *buildPeriod();
+    QWidget *buildRoutes();
+    QWidget *buildHistory();
+    QWidget *buildPhotoRemarks();
+    QWidget *buildValidation();
+    QWidget *buildLegend();
+    QWidget *buildChart();
+    void connectEvents();
 
     void CarregarProblemas();
     void MSQNomeRondaAfterScroll();
     void MSHISTCalcFields(Query &row);
     void setDays(const QDate &start, const QDate &end);
     void setPeriodTimes(const QTime &start, const QTime &end);
-    void mostrarValidacao(const RouteValidation::Result &result);
-    void preencherSGRel();
+    void showValidation(const RouteValidation::Result &result);
+    void fillSGRel();
     QList<RouteValidation::ListedReading> listedReadings() const;
     QList<ReadingRow> listedRows() const;
     QString templatePath(const char *name) const;
     QString proposedName(const QString &prefix) const;
-    void gravarLivro(const QString &path,
-                     const std::function<void(xls::Workbook &, const ExportProgress &)> &fill,
-                     const char *templateName);
-    void ligarEventosSaidas();
+    void saveWorkbook(const QString &path,
+                      const std::function<void(xls::Workbook &, const ExportProgress &)> &fill,
+                      const char *templateName);
+    void connectOutputEvents();
 
     QueryGridModel *m_rondasModel;
     QueryGridModel *m_histModel;
