@@ -23,9 +23,10 @@ demonstração, criada no primeiro arranque. Traz ainda rondas-report (os
 relatórios sem janela, para o cron ou um temporizador do systemd),
 rondas-schema e rondas-demogen.")
 # The libraries the programs link come from dpkg-shlibdeps; what they load at run time is named:
-# the Qt SQL drivers of the three databases, FreeTDS's ODBC driver (registered as "FreeTDS"), and
-# xdg-utils, which opens saved workbooks and composes the problem e-mail.
+# the Qt SQL drivers of the three databases, FreeTDS's ODBC driver (registered as "FreeTDS"),
+# xdg-utils, which opens saved workbooks and composes the problem e-mail, and Qt's translations,
+# which put Qt's own dialogs in Portuguese.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "libqt6sql6-sqlite, libqt6sql6-psql, libqt6sql6-odbc, tdsodbc, xdg-utils")
+    "libqt6sql6-sqlite, libqt6sql6-psql, libqt6sql6-odbc, tdsodbc, xdg-utils, qt6-translations-l10n")
 include(CPack)
