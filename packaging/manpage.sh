@@ -61,7 +61,8 @@ BEGIN {
     part = "skip"
     next
 }
-part == "usage" && /^Usage: |^Utilização: / {
+# The first line is the usage, in whatever language Qt writes it: "Usage: ./rondas [options]".
+NR == 1 {
     sub(/^[^:]*: [^ ]*/, "")
     synopsis = $0
     next

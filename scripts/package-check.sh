@@ -92,15 +92,17 @@ inside sh -c 'ls /usr/share/man/man1/rondas*.1.gz'
 step "first start as a new user on the demo database, under Xvfb"
 inside useradd -m operador
 cat >"$root/tmp/first-start.sh" <<'EOF'
-# Starts the program, waits for its main window, keeps a screenshot and ends it. xwininfo shows
-# a title's non-ASCII letters escaped: the title is matched on its ASCII start.
+# Starts the program, waits for its main window, keeps a screenshot and ends it. A UTF-8 locale,
+# or xwininfo cannot show the title's letters.
+export LANG=C.UTF-8
 rondas & pid=$!
 for i in $(seq 300); do
-    xwininfo -root -tree | grep -q '"Sistema de gest' && break
+    xwininfo -root -tree | grep -q '"Sistema de gestão de rondas' && break
     sleep 1
 done
 sleep 5
-xwininfo -root -tree | grep -o '"Sistema de gest[^"]*"' | head -n 1 | grep . || { xwininfo -root -tree; exit 1; }
+xwininfo -root -tree | grep -o '"Sistema de gestão de rondas[^"]*"' | head -n 1 | grep . ||
+    { xwininfo -root -tree; exit 1; }
 echo "main window shown after about $i s"
 xwd -root -silent >/tmp/first-start.xwd
 kill $pid
