@@ -138,5 +138,5 @@ for list in added left removed-not-ours; do
         fail "$list after apt-get remove"
     fi
 done
-as_user 'ls -d ~/.config/rondas ~/.local/share/rondas 2>/dev/null' | sed 's/^/kept in the home folder: /'
+as_user 'for d in ~/.config/rondas ~/.local/share/rondas; do [ ! -e "$d" ] || echo "kept in the home folder: $d"; done'
 step "the package installs, runs and removes cleanly"
