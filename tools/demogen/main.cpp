@@ -6,6 +6,7 @@
 #include "core/db/SchemaBuilder.h"
 #include "core/db/SqlRunner.h"
 #include "core/util/Clock.h"
+#include "core/util/DataFolder.h"
 #include "demo/DemoData.h"
 #include "demo/LiveWalker.h"
 
@@ -140,7 +141,8 @@ int main(int argc, char **argv)
         connection.open();
         if (create) {
             if (params.driver == QLatin1String("QODBC"))
-                die(QStringLiteral("on SQL Server, create the tables with src/core/db/sqlserver/schema.sql"));
+                die(QStringLiteral("on SQL Server, create the tables with %1")
+                        .arg(DataFolder::sqlServerSchema(DataFolder::path())));
             SchemaBuilder::create(connection);
         }
         const bool live = parser.isSet(QStringLiteral("live"));

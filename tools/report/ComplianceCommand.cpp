@@ -7,6 +7,7 @@
 #include "core/db/Query.h"
 #include "core/monitor/WorkbookFile.h"
 #include "core/util/Clock.h"
+#include "core/util/DayBounds.h"
 #include "xls/Workbook.h"
 
 void ComplianceCommand::run(const ReportCommandLine &line, Connection &connection)
@@ -23,8 +24,9 @@ void ComplianceCommand::run(const ReportCommandLine &line, Connection &connectio
 
     Query query(&connection);
     heading.installation = ReportSource::installationName(query, installation);
-    const QList<RoundRun> runs = ComplianceService::runs(connection, installation, heading.from, heading.to,
-                                                         heading.rule, heading.made);
+    // --to holds its whole second, as in the other commands.
+    const QList<RoundRun> runs = ComplianceService::runs(
+        connection, installation, heading.from, DayBounds::after(heading.to), heading.rule, heading.made);
     xls::Workbook book;
     book.open(templatePath);
     ComplianceWorkbook::fill(book, heading, runs);

@@ -19,7 +19,7 @@ void ComplianceWorkbook::fill(xls::Workbook &book, const Heading &heading, const
                            .arg(runs.size())
                            .arg(MaxRuns));
     book.setText(2, 2, heading.installation);
-    book.setText(3, 2, QStringLiteral("%1 a %2 (exclusive)").arg(moment(heading.from), moment(heading.to)));
+    book.setText(3, 2, QStringLiteral("%1 a %2").arg(moment(heading.from), moment(heading.to)));
     book.setText(4, 2, heading.rule.text());
     book.setText(5, 2, moment(heading.made));
     if (!runs.isEmpty())

@@ -66,7 +66,7 @@ QDateTime TFCumprimentoRondas::periodStart() const
 
 QDateTime TFCumprimentoRondas::periodEnd() const
 {
-    return DayBounds::start(EdDataFinal->date().addDays(1));
+    return DayBounds::after(DayBounds::end(EdDataFinal->date()));
 }
 
 void TFCumprimentoRondas::loadRuns()

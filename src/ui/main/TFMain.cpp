@@ -6,6 +6,7 @@
 #include "core/db/Statement.h"
 #include "core/session/ScopeLoader.h"
 #include "core/users/UserName.h"
+#include "core/util/DataFolder.h"
 #include "core/util/DayBounds.h"
 #include "core/util/DocumentOpener.h"
 #include "ui/compliance/LiveWarnings.h"
@@ -42,7 +43,7 @@ TFMain::TFMain(const AppSettings &settings, QWidget *parent)
     TimerIniciarAplicacao->setInterval(1000);
     TimerIniciarAplicacao->setSingleShot(true);
 
-    m_context.DirAplicacao = QCoreApplication::applicationDirPath() + QLatin1Char('/');
+    m_context.DirAplicacao = DataFolder::path();
     m_context.DirTemporario =
         SessionContext::temporaryFolder(qEnvironmentVariable("TEMP"), m_context.DirAplicacao);
 

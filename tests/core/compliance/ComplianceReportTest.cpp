@@ -57,34 +57,33 @@ private slots:
         d.reading(inst, a, round, t0);
         d.reading(inst, b, round, t0.addSecs(10), 4); // fast, with a problem
         d.reading(inst, a, round, t0.addSecs(7200));  // a second run, Cais missed
-        d.reading(inst, a, round, t0.addDays(1));     // the period's end: not in it
+        d.reading(inst, a, round, t0.addDays(1));     // just after the period's end: not in it
         c.close();
 
         const QString out = tmp.filePath(QStringLiteral("cumprimento.xls"));
         QString err;
         const int code =
             run(connectionArgs() + QStringList{"compliance", "--installation", QString::number(inst),
-                                               "--from", "2026-06-01T00:00:00", "--to", "2026-06-02T22:00:00",
+                                               "--from", "2026-06-01T00:00:00", "--to", "2026-06-02T21:59:59",
                                                "--output", out},
                 &err);
         QVERIFY2(code == 0, qPrintable(err));
         QVERIFY2(err.isEmpty(), qPrintable(err));
-        const QJsonObject cells{
-            {"B2", cell(QStringLiteral("Armazém Norte"))},
-            {"B3", cell(QStringLiteral("01.06.2026 00:00:00 a 02.06.2026 22:00:00 (exclusive)"))},
-            {"A7", cell(QStringLiteral("Ronda"))},
-            {"A8", cell(QStringLiteral("Ronda da noite"))},
-            {"B8", cell(QStringLiteral("completa"))},
-            {"C8", cell(QStringLiteral("01.06.2026 22:00:00"))},
-            {"E8", cell(QStringLiteral("00:00:10"))},
-            {"F8", cell(30)},
-            {"H8", cell(2)},
-            {"I8", cell(2)},
-            {"K8", cell(1)},
-            {"L8", cell(1)},
-            {"B9", cell(QStringLiteral("incompleta"))},
-            {"M9", cell(QStringLiteral("Cais"))},
-            {"A10", QJsonObject{{"empty", true}}}};
+        const QJsonObject cells{{"B2", cell(QStringLiteral("Armazém Norte"))},
+                                {"B3", cell(QStringLiteral("01.06.2026 00:00:00 a 02.06.2026 21:59:59"))},
+                                {"A7", cell(QStringLiteral("Ronda"))},
+                                {"A8", cell(QStringLiteral("Ronda da noite"))},
+                                {"B8", cell(QStringLiteral("completa"))},
+                                {"C8", cell(QStringLiteral("01.06.2026 22:00:00"))},
+                                {"E8", cell(QStringLiteral("00:00:10"))},
+                                {"F8", cell(30)},
+                                {"H8", cell(2)},
+                                {"I8", cell(2)},
+                                {"K8", cell(1)},
+                                {"L8", cell(1)},
+                                {"B9", cell(QStringLiteral("incompleta"))},
+                                {"M9", cell(QStringLiteral("Cais"))},
+                                {"A10", QJsonObject{{"empty", true}}}};
         const QString problems = ReaderCheck::run(out, {{"cells", cells}, {"nrows", 9}});
         QVERIFY2(problems.isEmpty(), qPrintable(problems));
     }
