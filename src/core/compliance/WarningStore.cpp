@@ -36,6 +36,7 @@ void WarningStore::load()
 {
     m_rows.clear();
     m_removed.clear();
+    m_keys.clear();
     QFile file(m_path);
     if (!file.open(QIODevice::ReadOnly))
         return;
@@ -50,17 +51,37 @@ void WarningStore::load()
     const QJsonObject removed = root.value(QStringLiteral("removed")).toObject();
     for (auto it = removed.begin(); it != removed.end(); ++it)
         m_removed.insert(it.key(), momentOf(it.value()));
+    for (const Warning &w : std::as_const(m_rows))
+        m_keys.insert(w.key);
+    for (auto it = m_removed.cbegin(); it != m_removed.cend(); ++it)
+        m_keys.insert(it.key());
 }
 
 bool WarningStore::add(const Warning &warning)
 {
-    if (m_removed.contains(warning.key))
+    if (!insert(warning))
         return false;
-    for (const Warning &w : m_rows)
-        if (w.key == warning.key)
-            return false;
-    m_rows << warning;
     save();
+    return true;
+}
+
+QList<Warning> WarningStore::addAll(const QList<Warning> &warnings)
+{
+    QList<Warning> added;
+    for (const Warning &w : warnings)
+        if (insert(w))
+            added << w;
+    if (!added.isEmpty())
+        save();
+    return added;
+}
+
+bool WarningStore::insert(const Warning &warning)
+{
+    if (m_keys.contains(warning.key))
+        return false;
+    m_keys.insert(warning.key);
+    m_rows << warning;
     return true;
 }
 
@@ -90,7 +111,12 @@ int WarningStore::removeAcknowledged()
 void WarningStore::forgetBefore(const QDateTime &before)
 {
     const qsizetype count = m_removed.size();
-    m_removed.removeIf([&](const auto &entry) { return entry.value() < before; });
+    m_removed.removeIf([&](const auto &entry) {
+        if (entry.value() >= before)
+            return false;
+        m_keys.remove(entry.key());
+        return true;
+    });
     if (m_removed.size() != count)
         save();
 }

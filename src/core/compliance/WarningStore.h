@@ -4,6 +4,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QSet>
 #include <QString>
 
 // The warnings panel's rows and the keys already warned of, kept in a file of the workstation's
@@ -23,6 +24,8 @@ public:
 
     // Adds the warning unless its key was warned of before (even if removed since); true when added.
     bool add(const Warning &warning);
+    // Adds those of `warnings` not warned of before and writes the file once; returns those added.
+    QList<Warning> addAll(const QList<Warning> &warnings);
     void acknowledge(int row, const QString &user, const QDateTime &at);
     // Removes the acknowledged rows; returns how many.
     int removeAcknowledged();
@@ -30,9 +33,11 @@ public:
     void forgetBefore(const QDateTime &before);
 
 private:
+    bool insert(const Warning &warning);
     void save() const;
 
     QString m_path;
     QList<Warning> m_rows;
     QHash<QString, QDateTime> m_removed; // key -> when it was about
+    QSet<QString> m_keys;                // of the rows and the removed: a look-up, not a scan per warning
 };

@@ -49,14 +49,10 @@ void LiveWarnings::look()
     } else {
         changed = m_live->check(now);
     }
-    int added = 0;
-    QString last;
-    for (const Warning &w : m_live->warnings(now))
-        if (m_store.add(w)) {
-            ++added;
-            last = w.text;
-        }
+    const QList<Warning> news = m_store.addAll(m_live->warnings(now));
+    const int added = int(news.size());
     if (added > 0) {
+        const QString &last = news.last().text;
         DesktopNotifier::notify(
             QStringLiteral("Rondas"),
             added == 1 ? last : QStringLiteral("%1 avisos novos; o último: %2").arg(added).arg(last));

@@ -49,6 +49,15 @@ private slots:
         QVERIFY(!third.add(warning(QStringLiteral("a"))));
         third.forgetBefore(t0.addSecs(1));
         QVERIFY(third.add(warning(QStringLiteral("a"))));
+        // A batch keeps only what is new, to the store and within itself; the file has them all.
+        const QList<Warning> added = third.addAll(
+            {warning(QStringLiteral("a")), warning(QStringLiteral("d")), warning(QStringLiteral("d"))});
+        QCOMPARE(added.size(), 1);
+        QCOMPARE(added[0].key, QStringLiteral("d"));
+        WarningStore fourth(path);
+        fourth.load();
+        QCOMPARE(fourth.rows().size(), 3);
+        QVERIFY(!fourth.add(warning(QStringLiteral("d"))));
     }
 
     void damagedFile()
