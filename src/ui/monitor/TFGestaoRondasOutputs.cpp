@@ -9,8 +9,10 @@
 #include "core/monitor/WorkbookFile.h"
 #include "core/session/AppSettings.h"
 #include "core/session/Session.h"
-#include "core/util/AppError.h"
 #include "core/util/Clock.h"
+#include "core/util/FileReplace.h"
+#include "ui/common/InstallationHeader.h"
+#include "ui/common/ProgressStep.h"
 #include "ui/common/SaveFileDialog.h"
 #include "ui/common/WindowHost.h"
 #include "ui/monitor/PhotoLabel.h"
@@ -32,7 +34,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QStackedBarSeries>
 #include <QValueAxis>
 
@@ -72,13 +73,7 @@ void TFGestaoRondas::saveWorkbook(const QString &path,
         progress.show();
         xls::Workbook book;
         book.open(templatePath(templateName));
-        fill(book, [&progress](int step) {
-            if (TFJanelaCancelarProcesso::ProcessoCancelado)
-                return false;
-            progress.LbIndex->setText(QString::number(step));
-            QApplication::processEvents();
-            return true;
-        });
+        fill(book, ProgressStep(progress));
         WorkbookFile::saveReplacing(book, path);
     }
     if (QFile::exists(path))
@@ -113,7 +108,7 @@ void TFGestaoRondas::BtExpPrinterPntLidosClick()
         return;
     // The list is read without moving its cursor, so the current reading stays where it was.
     const QList<ReadingRow> rows = listedRows();
-    const QString installation = LbInstalacao->text();
+    const QString installation = PainelCima->installation()->text();
     saveWorkbook(
         path,
         [&](xls::Workbook &book, const ExportProgress &progress) {
@@ -130,7 +125,7 @@ void TFGestaoRondas::BtExpPrinterValidacaoClick()
         return;
     const QString round =
         MSQNomeRonda->recNo() >= 0 ? MSQNomeRonda->value(QStringLiteral("NomeId")).toString() : QString();
-    const QString installation = LbInstalacao->text();
+    const QString installation = PainelCima->installation()->text();
     const QList<ValidationRow> rows = m_validationRows;
     saveWorkbook(
         path,
@@ -160,8 +155,7 @@ void TFGestaoRondas::BtEnvEmailClick()
     if (!photo.isEmpty()) {
         attachment = PrivateFolder::in(m_host.session().context().DirTemporario) +
                      QLatin1String(ProblemMail::PhotoFileName);
-        QSaveFile file(attachment);
-        if (!file.open(QIODevice::WriteOnly) || file.write(photo) != photo.size() || !file.commit())
+        if (!FileReplace::tryWrite(attachment, photo))
             return; // no photo file: no message, as when the photo cannot be written
     }
     const ProblemMail mail = ProblemMail::make(TextoAviso(code, false), TextoAviso(code, true),
