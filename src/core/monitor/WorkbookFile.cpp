@@ -7,3 +7,12 @@ void WorkbookFile::saveReplacing(const xls::Workbook &book, const QString &path)
 {
     FileReplace::write(path, book.toBytes());
 }
+
+void WorkbookFile::fromTemplate(const QString &templatePath, const QString &path,
+                                const std::function<void(xls::Workbook &)> &fill)
+{
+    xls::Workbook book;
+    book.open(templatePath);
+    fill(book);
+    saveReplacing(book, path);
+}

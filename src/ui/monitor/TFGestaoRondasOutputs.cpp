@@ -3,6 +3,7 @@
 #include "core/db/Query.h"
 #include "core/monitor/MailComposer.h"
 #include "core/monitor/PrivateFolder.h"
+#include "core/monitor/ReadingRows.h"
 #include "core/monitor/ReadingsWorkbook.h"
 #include "core/monitor/ValidationWorkbook.h"
 #include "core/monitor/WeekCounts.h"
@@ -71,10 +72,8 @@ void TFGestaoRondas::saveWorkbook(const QString &path,
     {
         TFJanelaCancelarProcesso progress(this);
         progress.show();
-        xls::Workbook book;
-        book.open(templatePath(templateName));
-        fill(book, ProgressStep(progress));
-        WorkbookFile::saveReplacing(book, path);
+        WorkbookFile::fromTemplate(templatePath(templateName), path,
+                                   [&](xls::Workbook &book) { fill(book, ProgressStep(progress)); });
     }
     if (QFile::exists(path))
         m_host.ShellOpenFile(this, QStringLiteral("EXCEL.EXE"), path, QString());
@@ -82,13 +81,9 @@ void TFGestaoRondas::saveWorkbook(const QString &path,
 
 QList<ReadingRow> TFGestaoRondas::listedRows() const
 {
-    QList<ReadingRow> rows;
-    rows.reserve(MSHIST->recordCount());
-    for (int row = 0; row < MSHIST->recordCount(); ++row)
-        rows << ReadingRow{MSHIST->valueAt(row, QStringLiteral("DataPontoLido")).toDateTime(),
-                           MSHIST->valueAt(row, QStringLiteral("DescLocal")).toString(),
-                           MSHIST->valueAt(row, QStringLiteral("AuxProblema")).toString()};
-    return rows;
+    return ReadingRows::of(*MSHIST, [](const Query &list, int row) {
+        return list.valueAt(row, QStringLiteral("AuxProblema")).toString();
+    });
 }
 
 void TFGestaoRondas::BtExpPrinterPntLidosClick()
