@@ -1,9 +1,9 @@
 #include "ui/monitor/TFGestaoRondas.h"
 
 #include "core/config/RoundConfigSql.h"
+#include "core/db/LikePattern.h"
 #include "core/db/Query.h"
 #include "core/monitor/HistorySql.h"
-#include "core/monitor/SearchText.h"
 #include "core/session/Session.h"
 #include "core/util/Clock.h"
 #include "core/util/DayBounds.h"
@@ -210,7 +210,7 @@ void TFGestaoRondas::CarregarRondas()
     const bool searched = !EdProcNomeId->text().isEmpty();
     MSQNomeRonda->sql() = RoundConfigSql::rounds(searched);
     if (searched)
-        MSQNomeRonda->setParam(RoundConfigSql::roundSearch, SearchText::likePattern(EdProcNomeId->text()));
+        MSQNomeRonda->setParam(RoundConfigSql::roundSearch, LikePattern::search(EdProcNomeId->text()));
     MSQNomeRonda->setParam(RoundConfigSql::installation, cIdInstalacaoSel);
     MSQNomeRonda->open();
 }
