@@ -5,21 +5,32 @@
 namespace
 {
 
-bool isNumber(const QVariant &value)
+// An integer QVariant's value read in place; QVariant::toLongLong goes through the general
+// conversion, which costs more than all the rest of storing a value. False for anything else.
+bool integerOf(const QVariant &value, qlonglong &n)
 {
+    const void *data = value.constData();
     switch (value.typeId()) {
     case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-    case QMetaType::Long:
-    case QMetaType::ULong:
-    case QMetaType::Char:
-    case QMetaType::SChar:
-    case QMetaType::UChar:
+        n = *static_cast<const int *>(data);
         return true;
+    case QMetaType::LongLong:
+        n = *static_cast<const qlonglong *>(data);
+        return true;
+    case QMetaType::Short:
+        n = *static_cast<const short *>(data);
+        return true;
+    case QMetaType::UShort:
+        n = *static_cast<const ushort *>(data);
+        return true;
+    case QMetaType::UInt:
+        n = *static_cast<const uint *>(data);
+        return true;
+    case QMetaType::ULongLong: {
+        const qulonglong u = *static_cast<const qulonglong *>(data);
+        n = qlonglong(qMin<qulonglong>(u, qulonglong(std::numeric_limits<qlonglong>::max())));
+        return true;
+    }
     default:
         return false;
     }
@@ -33,10 +44,8 @@ bool StoredColumn::fits(const QVariant &value) const
         return true;
     switch (m_kind) {
     case Kind::Integer: {
-        if (!isNumber(value))
-            return false;
-        const qlonglong n = value.toLongLong();
-        return n > NullInt && n <= std::numeric_limits<qint32>::max();
+        qlonglong n = 0;
+        return integerOf(value, n) && n > NullInt && n <= std::numeric_limits<qint32>::max();
     }
     case Kind::DateTime:
         return true; // what is not a date-time reads as NULL, as a date-time column has always read it
@@ -72,9 +81,13 @@ void StoredColumn::set(int row, const QVariant &value)
 void StoredColumn::store(int row, const QVariant &value)
 {
     switch (m_kind) {
-    case Kind::Integer:
-        m_ints[row] = value.isNull() ? NullInt : qint32(value.toLongLong());
+    case Kind::Integer: {
+        qlonglong n = NullInt;
+        if (!value.isNull())
+            integerOf(value, n);
+        m_ints[row] = qint32(n);
         break;
+    }
     case Kind::Text:
         m_ints[row] = value.isNull() ? -1 : textId(value.toString());
         break;
@@ -205,8 +218,8 @@ QString StoredColumn::text(int row, const QString &dateFormat) const
 
 int StoredColumn::find(const QVariant &value) const
 {
-    if (m_kind == Kind::Integer && isNumber(value)) {
-        const qlonglong n = value.toLongLong();
+    qlonglong n = 0;
+    if (m_kind == Kind::Integer && integerOf(value, n)) {
         for (int row = 0; row < m_size; ++row)
             if (m_ints[row] != NullInt && m_ints[row] == n)
                 return row;
