@@ -120,7 +120,7 @@ void TFMain::MostrarEstadoLigacao()
     PainelLigarServ->hide();
 }
 
-QString TFMain::estadoLigacao() const
+QString TFMain::connectionStatus() const
 {
     return StatusBar->connectionStatus();
 }
@@ -136,9 +136,9 @@ void TFMain::IniciarAplicacao()
         return;
     }
     auto *pergunta = new TFJanelaPerguntaSimNao(this);
-    pergunta->adicionarLinha(QStringLiteral("Erro na ligação ao servidor...."));
-    pergunta->adicionarLinha(QStringLiteral("Tentar nova ligação (S/N) ?"));
-    if (!pergunta->perguntar()) {
+    pergunta->addLine(QStringLiteral("Erro na ligação ao servidor...."));
+    pergunta->addLine(QStringLiteral("Tentar nova ligação (S/N) ?"));
+    if (!pergunta->ask()) {
         TerminarPrograma();
         return;
     }
@@ -151,7 +151,7 @@ void TFMain::TerminarPrograma()
 {
     m_terminado = true;
     TimerIniciarAplicacao->stop();
-    emit programaTerminado();
+    emit programEnded();
     QCoreApplication::exit(0);
 }
 
@@ -269,8 +269,8 @@ void TFMain::FecharJanelasFilhas()
 void TFMain::IniciarAmbienteTrabalho()
 {
     auto *workspace = new TFAmbienteTrabalho;
-    connect(workspace, &TFAmbienteTrabalho::menuPressionado, this, &TFMain::BotaoMenuPressionado);
-    connect(workspace, &TFAmbienteTrabalho::saidaPressionada, this, &QWidget::close);
+    connect(workspace, &TFAmbienteTrabalho::menuPressed, this, &TFMain::BotaoMenuPressionado);
+    connect(workspace, &TFAmbienteTrabalho::exitPressed, this, &QWidget::close);
     addWindow(workspace);
 }
 
