@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QTableView>
 #include <algorithm>
@@ -116,6 +117,7 @@ int runPlain(int rows, int argc, char **argv)
     QTableView view;
     view.setModel(&model);
     view.setSelectionBehavior(QAbstractItemView::SelectRows);
+    view.verticalHeader()->setDefaultSectionSize(view.fontMetrics().height() + 6); // as the grid's rows
     scroll(view, 0);
     return 0;
 }
