@@ -60,8 +60,7 @@ void ValidationCommand::run(const ReportCommandLine &line, Connection &connectio
         RouteValidation::validateAgainstList(route, round, listedReadings(query, installation, from, to),
                                              problems, result);
 
-    xls::Workbook book;
-    book.open(templatePath);
-    ValidationWorkbook::fill(book, installationText, Clock::today(), roundText, result.rows);
-    WorkbookFile::saveReplacing(book, output);
+    WorkbookFile::fromTemplate(templatePath, output, [&](xls::Workbook &book) {
+        ValidationWorkbook::fill(book, installationText, Clock::today(), roundText, result.rows);
+    });
 }

@@ -18,6 +18,7 @@ namespace xls
 class Workbook;
 }
 
+class InstallationHeader;
 class PhotoLabel;
 class QChartView;
 class QBarSet;
@@ -89,9 +90,7 @@ private:
     Query *MSHIST;
 
     // top panel
-    QLabel *LbGrupo;
-    QLabel *LbInstalacao;
-    QPushButton *BtPainelCancelar;
+    InstallationHeader *PainelCima;
     QPushButton *BtCumprimento; // the compliance window of this installation and period
     // period
     QDateEdit *EdDataFiltroInicial;
@@ -106,10 +105,6 @@ private:
     QTableView *DBGridAreas;
     SearchEdit *EdProcNomeId;
     QPushButton *AdvGlowButton1;
-    QPushButton *BtPrimeiroRegRId;
-    QPushButton *BtAnteriorRId;
-    QPushButton *BtSeguinteRId;
-    QPushButton *BtUltimoRId;
     // readings
     QTableView *DBGridHist;
     QLabel *LbRegistos;
@@ -120,10 +115,6 @@ private:
     QComboBox *CBOrdenacao;
     QComboBox *CBAscDesc;
     QPushButton *BtRefrescarHist;
-    QPushButton *BtPrimeiroReHist;
-    QPushButton *BtAnteriorHist;
-    QPushButton *BtSeguinteHist;
-    QPushButton *BtUltimoHist;
     QPushButton *BtExpPrinterPntLidos;
     // photo and remark
     PhotoLabel *FotoCtrl;

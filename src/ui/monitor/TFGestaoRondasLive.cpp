@@ -1,6 +1,7 @@
 // The monitoring window and the compliance of rounds: the live pickup's new readings, and the
 // compliance window of this installation and period.
 #include "core/util/Clock.h"
+#include "ui/common/InstallationHeader.h"
 #include "ui/common/WindowHost.h"
 #include "ui/compliance/LiveReadings.h"
 #include "ui/compliance/TFCumprimentoRondas.h"
@@ -24,7 +25,7 @@ void TFGestaoRondas::connectComplianceEvents()
 
 void TFGestaoRondas::BtCumprimentoClick()
 {
-    m_host.addWindow(new TFCumprimentoRondas(m_host, cIdInstalacaoSel, LbInstalacao->text(),
+    m_host.addWindow(new TFCumprimentoRondas(m_host, cIdInstalacaoSel, PainelCima->installation()->text(),
                                              EdDataFiltroInicial->date(), EdDataFiltroFinal->date()));
 }
 

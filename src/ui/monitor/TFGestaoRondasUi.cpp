@@ -1,4 +1,7 @@
 // The monitoring window's controls and layout; its behaviour is in TFGestaoRondas.cpp.
+#include "ui/common/InstallationHeader.h"
+#include "ui/common/Named.h"
+#include "ui/common/NavigationBar.h"
 #include "ui/common/SearchEdit.h"
 #include "ui/monitor/PhotoLabel.h"
 #include "ui/monitor/StatusPictures.h"
@@ -32,31 +35,12 @@
 namespace
 {
 
-template <typename T> T *named(T *widget, const char *name)
-{
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
-
 QPushButton *iconButton(QWidget *parent, const char *name, QStyle::StandardPixmap icon, const QString &tip)
 {
     auto *b = named(new QPushButton(parent), name);
     b->setIcon(parent->style()->standardIcon(icon));
     b->setToolTip(tip);
     return b;
-}
-
-// First, previous, next and last, under the given names.
-QList<QPushButton *> navigationButtons(QWidget *parent, const std::array<const char *, 4> &names)
-{
-    const QStyle::StandardPixmap icons[] = {QStyle::SP_MediaSkipBackward, QStyle::SP_MediaSeekBackward,
-                                            QStyle::SP_MediaSeekForward, QStyle::SP_MediaSkipForward};
-    const QString tips[] = {QStringLiteral("primeiro"), QStringLiteral("anterior"),
-                            QStringLiteral("seguinte"), QStringLiteral("último")};
-    QList<QPushButton *> buttons;
-    for (int i = 0; i < 4; ++i)
-        buttons << iconButton(parent, names[i], icons[i], tips[i]);
-    return buttons;
 }
 
 QComboBox *dropDown(QWidget *parent, const char *name, const QStringList &items)
@@ -66,10 +50,10 @@ QComboBox *dropDown(QWidget *parent, const char *name, const QStringList &items)
     return c;
 }
 
-QHBoxLayout *navigation(QList<QPushButton *> buttons)
+QHBoxLayout *navigation(QList<QWidget *> buttons)
 {
     auto *row = new QHBoxLayout;
-    for (QPushButton *b : buttons)
+    for (QWidget *b : buttons)
         row->addWidget(b);
     row->addStretch();
     return row;
@@ -122,25 +106,10 @@ void TFGestaoRondas::buildControls()
 
 QWidget *TFGestaoRondas::buildTopPanel()
 {
-    auto *panel = named(new QWidget(this), "PainelCima");
-    LbGrupo = named(new QLabel(QStringLiteral("Grupo "), panel), "LbGrupo");
-    LbInstalacao = named(new QLabel(QStringLiteral("Instalação"), panel), "LbInstalacao");
-    QFont bold = LbInstalacao->font();
-    bold.setBold(true);
-    bold.setPointSizeF(bold.pointSizeF() * 1.3);
-    LbInstalacao->setFont(bold);
-    LbGrupo->setFont(bold);
-    BtPainelCancelar = named(new QPushButton(QStringLiteral("Cancelar/fechar"), panel), "BtPainelCancelar");
-    BtPainelCancelar->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
-    BtCumprimento = named(new QPushButton(QStringLiteral("Cumprimento"), panel), "BtCumprimento");
-    auto *row = new QHBoxLayout(panel);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->addWidget(LbGrupo);
-    row->addWidget(LbInstalacao);
-    row->addStretch();
-    row->addWidget(BtCumprimento);
-    row->addWidget(BtPainelCancelar);
-    return panel;
+    PainelCima = new InstallationHeader(InstallationHeader::CancelOnly, this);
+    BtCumprimento = named(new QPushButton(QStringLiteral("Cumprimento"), PainelCima), "BtCumprimento");
+    PainelCima->addButton(BtCumprimento);
+    return PainelCima;
 }
 
 QWidget *TFGestaoRondas::buildPeriod()
@@ -179,19 +148,17 @@ QWidget *TFGestaoRondas::buildRoutes()
     EdProcNomeId = new SearchEdit(QStringLiteral("EdProcNomeId"), 60, box);
     AdvGlowButton1 =
         iconButton(box, "AdvGlowButton1", QStyle::SP_FileDialogContentsView, QStringLiteral("procurar"));
-    const QList<QPushButton *> nav =
-        navigationButtons(box, {"BtPrimeiroRegRId", "BtAnteriorRId", "BtSeguinteRId", "BtUltimoRId"});
-    BtPrimeiroRegRId = nav[0];
-    BtAnteriorRId = nav[1];
-    BtSeguinteRId = nav[2];
-    BtUltimoRId = nav[3];
+    auto *nav = new NavigationBar(MSQNomeRonda,
+                                  {QStringLiteral("BtPrimeiroRegRId"), QStringLiteral("BtAnteriorRId"),
+                                   QStringLiteral("BtSeguinteRId"), QStringLiteral("BtUltimoRId")},
+                                  box);
     auto *search = new QHBoxLayout;
     search->addWidget(EdProcNomeId, 1);
     search->addWidget(AdvGlowButton1);
     auto *layout = new QVBoxLayout(box);
     layout->addLayout(search);
     layout->addWidget(DBGridAreas, 1);
-    layout->addLayout(navigation({BtPrimeiroRegRId, BtAnteriorRId, BtSeguinteRId, BtUltimoRId}));
+    layout->addWidget(nav);
     return box;
 }
 
@@ -215,12 +182,10 @@ QWidget *TFGestaoRondas::buildHistory()
     CBAscDesc = dropDown(box, "CBAscDesc", {QStringLiteral("Ascendente"), QStringLiteral("Descendente")});
     BtRefrescarHist =
         iconButton(box, "BtRefrescarHist", QStyle::SP_BrowserReload, QStringLiteral("refrescar"));
-    const QList<QPushButton *> moves =
-        navigationButtons(box, {"BtPrimeiroReHist", "BtAnteriorHist", "BtSeguinteHist", "BtUltimoHist"});
-    BtPrimeiroReHist = moves[0];
-    BtAnteriorHist = moves[1];
-    BtSeguinteHist = moves[2];
-    BtUltimoHist = moves[3];
+    auto *moves = new NavigationBar(MSHIST,
+                                    {QStringLiteral("BtPrimeiroReHist"), QStringLiteral("BtAnteriorHist"),
+                                     QStringLiteral("BtSeguinteHist"), QStringLiteral("BtUltimoHist")},
+                                    box);
     BtExpPrinterPntLidos = iconButton(box, "BtExpPrinterPntLidos", QStyle::SP_DialogSaveButton,
                                       QStringLiteral("exportar para xls"));
 
@@ -238,7 +203,7 @@ QWidget *TFGestaoRondas::buildHistory()
     order->addWidget(CBAscDesc);
     order->addStretch();
     order->addWidget(LbRegistos);
-    auto *nav = navigation({BtPrimeiroReHist, BtAnteriorHist, BtSeguinteHist, BtUltimoHist, BtRefrescarHist});
+    auto *nav = navigation({moves, BtRefrescarHist});
     nav->addWidget(BtExpPrinterPntLidos);
     auto *layout = new QVBoxLayout(box);
     layout->addLayout(filters);
