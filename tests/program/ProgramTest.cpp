@@ -24,18 +24,20 @@ QStringList filesUnder(const QString &root)
     return out;
 }
 
-// A home of its own, no display, run from a folder of its own.
+// A home of its own, no display (or the offscreen platform), run from a folder of its own.
 struct Run {
     int exitCode = -1;
     QString out;
     QString err;
 };
 
-Run run(const QTemporaryDir &home, const QString &program, const QStringList &args)
+Run run(const QTemporaryDir &home, const QString &program, const QStringList &args, bool offscreen = false)
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_RUNTIME_DIR"})
         env.remove(QLatin1String(name));
+    if (offscreen)
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     env.insert(QStringLiteral("HOME"), home.path());
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
     env.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
@@ -164,6 +166,64 @@ private slots:
         for (const QString &s : says)
             QVERIFY2(r.err.contains(s), qPrintable(QStringLiteral("missing \"%1\" in: %2").arg(s, r.err)));
         QCOMPARE(filesUnder(home.path()), before);
+    }
+
+    // Without a display: one line, exit 2, nothing created (not even the embedded database).
+    void noDisplay()
+    {
+        QTemporaryDir home;
+        const Run r = run(home, Rondas, {});
+        QCOMPARE(r.exitCode, 2);
+        QVERIFY2(r.err.startsWith(QStringLiteral("rondas: sem ecrã: ")) &&
+                     r.err.count(QLatin1Char('\n')) == 1,
+                 qPrintable(r.err));
+        QCOMPARE(filesUnder(home.path()), QStringList());
+    }
+
+    // A configured SQLite file is checked before it is opened: never created, never changed.
+    void configuredSqliteFileIsChecked_data()
+    {
+        QTest::addColumn<QByteArray>("content"); // "-" for no file
+        QTest::addColumn<QString>("says");
+        QTest::newRow("missing") << QByteArray("-") << "não existe";
+        QTest::newRow("empty") << QByteArray() << "está vazio";
+        QTest::newRow("text") << QByteArray("[database]\n") << "não é uma base de dados SQLite";
+        QTest::newRow("another program's database") << QByteArray("foreign") << "sem as tabelas do programa";
+    }
+
+    void configuredSqliteFileIsChecked()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, says);
+        QTemporaryDir home;
+        const QString file = home.filePath(QStringLiteral("rondas.sqlite"));
+        if (content == "foreign") {
+            {
+                QSqlDatabase db =
+                    QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("foreign"));
+                db.setDatabaseName(file);
+                QVERIFY(db.open());
+                QVERIFY(QSqlQuery(db).exec(QStringLiteral("CREATE TABLE Grupo (x INTEGER)")));
+                db.close();
+            }
+            QSqlDatabase::removeDatabase(QStringLiteral("foreign"));
+        } else if (content != "-") {
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(content);
+        }
+        QFile before(file);
+        const QByteArray bytes = before.open(QIODevice::ReadOnly) ? before.readAll() : QByteArray("-");
+        before.close();
+        // On the offscreen platform: these checks come after the display's.
+        const Run r =
+            run(home, Rondas,
+                {QStringLiteral("--driver"), QStringLiteral("QSQLITE"), QStringLiteral("--database"), file},
+                true);
+        QCOMPARE(r.exitCode, 1);
+        QVERIFY2(r.err.contains(file) && r.err.contains(says), qPrintable(r.err));
+        QFile after(file);
+        QCOMPARE(after.open(QIODevice::ReadOnly) ? after.readAll() : QByteArray("-"), bytes);
     }
 
     // The tables are created all together or not at all: here the fourth is in the way.
