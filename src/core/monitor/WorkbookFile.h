@@ -8,10 +8,13 @@ class Workbook;
 }
 
 // Saves a workbook so that a file of that name is replaced only by a complete new one: the
-// workbook is written beside it and renamed over it at the end. A failure leaves an existing
-// file as it was and raises AppError with the reason.
+// workbook is written beside it and renamed over it at the end. An existing file is replaced only
+// when its mode lets the user write it (root included: a file marked read-only stays as it is),
+// and the new one keeps its mode and owner. A failure leaves an existing file as it was and
+// raises AppError saying why.
 class WorkbookFile
 {
 public:
     static void saveReplacing(const xls::Workbook &book, const QString &path);
+    static void saveReplacing(const QByteArray &bytes, const QString &path);
 };
