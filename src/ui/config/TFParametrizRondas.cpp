@@ -1,4 +1,4 @@
-#include "ui/config/TFParametrizRondas.h"
+#include "core/db/RowGone.h"
 
 #include "core/config/FlagText.h"
 #include "core/config/InitialStates.h"
@@ -8,6 +8,7 @@
 #include "core/session/Session.h"
 #include "ui/config/FlagRadioGroup.h"
 #include "ui/config/TFParametrizRdAvisos.h"
+#include "ui/config/TFParametrizRondas.h"
 #include "ui/main/WindowHost.h"
 #include "ui/shell/MessageDialog.h"
 
@@ -71,6 +72,17 @@ void TFParametrizRondas::PaginaChanging(int ToPage)
         CarregarRondas();
 }
 
+void TFParametrizRondas::reloadWhenGone(const std::function<void()> &write,
+                                        const std::function<void()> &reload)
+{
+    try {
+        write();
+    } catch (const RowGone &) {
+        reload();
+        throw;
+    }
+}
+
 bool TFParametrizRondas::refuseEmpty(const Query *query, const QString &message)
 {
     if (query->isOpen() && !query->isEmpty())
@@ -88,12 +100,17 @@ void TFParametrizRondas::BtAlterarEstClick()
     dialog.EdAviso->setText(MSEst->value(QStringLiteral("Avisos")).toString());
     dialog.RGEnvioEMail->setItemIndex(MSEst->value(QStringLiteral("EnvioEMail")).toInt());
     dialog.EdEmailAviso->setText(MSEst->value(QStringLiteral("EmailDeAviso")).toString());
-    if (dialog.exec() != EditDialog::Yes)
-        return;
-    MSEst->edit();
-    MSEst->setValue(QStringLiteral("Activo"), dialog.RGActivo->itemIndex());
-    MSEst->setValue(QStringLiteral("Avisos"), dialog.EdAviso->text());
-    MSEst->setValue(QStringLiteral("EnvioEMail"), dialog.RGEnvioEMail->itemIndex());
-    MSEst->setValue(QStringLiteral("EmailDeAviso"), dialog.EdEmailAviso->text());
-    postRow(*MSEst);
+    dialog.setSave([&] {
+        reloadWhenGone(
+            [&] {
+                MSEst->edit();
+                MSEst->setValue(QStringLiteral("Activo"), dialog.RGActivo->itemIndex());
+                MSEst->setValue(QStringLiteral("Avisos"), dialog.EdAviso->text());
+                MSEst->setValue(QStringLiteral("EnvioEMail"), dialog.RGEnvioEMail->itemIndex());
+                MSEst->setValue(QStringLiteral("EmailDeAviso"), dialog.EdEmailAviso->text());
+                postRow(*MSEst);
+            },
+            [this] { MSEst->refresh(); });
+    });
+    dialog.exec();
 }
