@@ -26,7 +26,7 @@ public:
     bool remove(int idRegUtiliz);
 
 private:
-    void requireGestor() const;
+    void requireAdministrator() const;
     void requireValid(const UserData &user) const;
     int count(const QString &sql, const QVariantMap &params) const;
     bool hasOtherLinks(int idRegUtiliz) const;

@@ -138,7 +138,7 @@ void TFMain::MostrarEstadoLigacao()
     PainelLigarServ->hide();
 }
 
-QString TFMain::estadoLigacao() const
+QString TFMain::connectionStatus() const
 {
     return StatusBar->connectionStatus();
 }
@@ -154,9 +154,9 @@ void TFMain::IniciarAplicacao()
         return;
     }
     auto *pergunta = new TFJanelaPerguntaSimNao(this);
-    pergunta->adicionarLinha(QStringLiteral("Erro na ligação ao servidor...."));
-    pergunta->adicionarLinha(QStringLiteral("Tentar nova ligação (S/N) ?"));
-    if (!pergunta->perguntar()) {
+    pergunta->addLine(QStringLiteral("Erro na ligação ao servidor...."));
+    pergunta->addLine(QStringLiteral("Tentar nova ligação (S/N) ?"));
+    if (!pergunta->ask()) {
         TerminarPrograma();
         return;
     }
@@ -170,7 +170,7 @@ void TFMain::TerminarPrograma()
     m_terminado = true;
     m_exitCode = 1;
     TimerIniciarAplicacao->stop();
-    emit programaTerminado();
+    emit programEnded();
     QCoreApplication::exit(m_exitCode);
 }
 
@@ -289,8 +289,8 @@ void TFMain::FecharJanelasFilhas()
 void TFMain::IniciarAmbienteTrabalho()
 {
     auto *workspace = new TFAmbienteTrabalho;
-    connect(workspace, &TFAmbienteTrabalho::menuPressionado, this, &TFMain::BotaoMenuPressionado);
-    connect(workspace, &TFAmbienteTrabalho::saidaPressionada, this, &QWidget::close);
+    connect(workspace, &TFAmbienteTrabalho::menuPressed, this, &TFMain::BotaoMenuPressionado);
+    connect(workspace, &TFAmbienteTrabalho::exitPressed, this, &QWidget::close);
     addWindow(workspace);
 }
 

@@ -47,14 +47,14 @@ public:
     static QDateTime RetornaHDMySQl(const QDateTime &pData, const QDateTime &pHora);
 
     // The connection status shown in the status bar's first panel.
-    QString estadoLigacao() const;
+    QString connectionStatus() const;
     // 0 after an ordinary end; 1 when the program ended because it could not work (no connection
     // and no retry, the scope's group or installation missing).
     int exitCode() const { return m_exitCode; }
 
 signals:
     // The user declined to retry: the program ends at once.
-    void programaTerminado();
+    void programEnded();
 
 protected:
     void closeEvent(QCloseEvent *event) override;

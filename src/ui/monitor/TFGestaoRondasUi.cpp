@@ -85,26 +85,26 @@ QLabel *resultText(QWidget *parent, const char *name, const QString &text)
 
 } // namespace
 
-void TFGestaoRondas::criarControlos()
+void TFGestaoRondas::buildControls()
 {
     auto *left = new QWidget(this);
     auto *leftLayout = new QVBoxLayout(left);
     leftLayout->setContentsMargins(0, 0, 0, 0);
-    leftLayout->addWidget(criarPeriodo());
-    leftLayout->addWidget(criarRotas(), 1);
-    leftLayout->addWidget(criarFotoObs(), 1);
+    leftLayout->addWidget(buildPeriod());
+    leftLayout->addWidget(buildRoutes(), 1);
+    leftLayout->addWidget(buildPhotoRemarks(), 1);
 
     auto *middle = new QWidget(this);
     auto *middleLayout = new QVBoxLayout(middle);
     middleLayout->setContentsMargins(0, 0, 0, 0);
-    middleLayout->addWidget(criarHistorial(), 3);
-    middleLayout->addWidget(criarGrafico(), 2);
+    middleLayout->addWidget(buildHistory(), 3);
+    middleLayout->addWidget(buildChart(), 2);
 
     auto *right = new QWidget(this);
     auto *rightLayout = new QVBoxLayout(right);
     rightLayout->setContentsMargins(0, 0, 0, 0);
-    rightLayout->addWidget(criarValidacao(), 1);
-    rightLayout->addWidget(criarLegenda());
+    rightLayout->addWidget(buildValidation(), 1);
+    rightLayout->addWidget(buildLegend());
 
     auto *split = new QSplitter(Qt::Horizontal, this);
     split->addWidget(left);
@@ -116,11 +116,11 @@ void TFGestaoRondas::criarControlos()
     split->setSizes({280, 640, 480});
 
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(criarPainelCima());
+    layout->addWidget(buildTopPanel());
     layout->addWidget(split, 1);
 }
 
-QWidget *TFGestaoRondas::criarPainelCima()
+QWidget *TFGestaoRondas::buildTopPanel()
 {
     auto *panel = named(new QWidget(this), "PainelCima");
     LbGrupo = named(new QLabel(QStringLiteral("Grupo "), panel), "LbGrupo");
@@ -141,7 +141,7 @@ QWidget *TFGestaoRondas::criarPainelCima()
     return panel;
 }
 
-QWidget *TFGestaoRondas::criarPeriodo()
+QWidget *TFGestaoRondas::buildPeriod()
 {
     auto *box = named(new QGroupBox(QStringLiteral("período"), this), "PainelPeriodo");
     EdDataFiltroInicial = named(new QDateEdit(box), "EdDataFiltroInicial");
@@ -170,7 +170,7 @@ QWidget *TFGestaoRondas::criarPeriodo()
     return box;
 }
 
-QWidget *TFGestaoRondas::criarRotas()
+QWidget *TFGestaoRondas::buildRoutes()
 {
     auto *box = named(new QGroupBox(QStringLiteral("rotas pré definidas"), this), "PainelRotas");
     DBGridAreas = named(new QTableView(box), "DBGridAreas");
@@ -193,7 +193,7 @@ QWidget *TFGestaoRondas::criarRotas()
     return box;
 }
 
-QWidget *TFGestaoRondas::criarHistorial()
+QWidget *TFGestaoRondas::buildHistory()
 {
     auto *box =
         named(new QGroupBox(QStringLiteral("listagem de pontos lidos  entre as datas/horas definidas"), this),
@@ -246,7 +246,7 @@ QWidget *TFGestaoRondas::criarHistorial()
     return box;
 }
 
-QWidget *TFGestaoRondas::criarFotoObs()
+QWidget *TFGestaoRondas::buildPhotoRemarks()
 {
     auto *box = named(new QGroupBox(QStringLiteral("foto de controlo"), this), "PainelFoto");
     FotoCtrl = new PhotoLabel(QStringLiteral("FotoCtrl"), box);
@@ -270,7 +270,7 @@ QWidget *TFGestaoRondas::criarFotoObs()
     return box;
 }
 
-QWidget *TFGestaoRondas::criarValidacao()
+QWidget *TFGestaoRondas::buildValidation()
 {
     auto *box = named(new QGroupBox(QStringLiteral("validação da ronda "), this), "PainelValidacao");
     BtValidarRonda = named(new QPushButton(QStringLiteral("Validar rota"), box), "BtValidarRonda");
@@ -325,7 +325,7 @@ QWidget *TFGestaoRondas::criarValidacao()
     return box;
 }
 
-QWidget *TFGestaoRondas::criarLegenda()
+QWidget *TFGestaoRondas::buildLegend()
 {
     auto *box = named(new QGroupBox(this), "PainelLegenda");
     auto *layout = new QVBoxLayout(box);
@@ -344,7 +344,7 @@ QWidget *TFGestaoRondas::criarLegenda()
     return box;
 }
 
-QWidget *TFGestaoRondas::criarGrafico()
+QWidget *TFGestaoRondas::buildChart()
 {
     auto *holder = new QWidget(this);
     CBGrafControlo =

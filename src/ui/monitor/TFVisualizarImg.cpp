@@ -61,7 +61,7 @@ TFVisualizarImg::TFVisualizarImg(WindowHost &host, QWidget *parent)
         move(main->geometry().center() - rect().center());
 }
 
-void TFVisualizarImg::carregarFoto(const QByteArray &jpeg)
+void TFVisualizarImg::loadPhoto(const QByteArray &jpeg)
 {
     FotoGuardar->setPhoto(jpeg);
 }
