@@ -1,23 +1,34 @@
 #include "ui/shell/DisplayCheck.h"
 
+#include <QList>
 #include <QtGlobal>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 namespace
 {
 
 QtMessageHandler previousHandler = nullptr;
 
-void fatalAtStart(QtMsgType type, const QMessageLogContext &context, const QString &message)
+// Qt's warnings while the display is opened, held back: when it cannot be opened they would add
+// English lines around the one that says so; otherwise they are passed on as they came.
+struct HeldMessage {
+    QtMsgType type;
+    QString text;
+};
+QList<HeldMessage> held;
+
+void duringStart(QtMsgType type, const QMessageLogContext &, const QString &message)
 {
     if (type != QtFatalMsg) {
-        if (previousHandler)
-            previousHandler(type, context, message);
+        held << HeldMessage{type, message};
         return;
     }
+    const QString display = qEnvironmentVariable("DISPLAY", qEnvironmentVariable("WAYLAND_DISPLAY"));
     DisplayCheck::report(
-        QStringLiteral("não foi possível abrir o ecrã (%1)").arg(message.section('\n', 0, 0)));
+        QStringLiteral("não foi possível abrir o ecrã \"%1\" (plataforma %2)")
+            .arg(display, qEnvironmentVariable("QT_QPA_PLATFORM", QStringLiteral("por omissão"))));
     std::_Exit(DisplayCheck::ExitCode);
 }
 
@@ -38,12 +49,15 @@ QString DisplayCheck::missingReason()
 
 void DisplayCheck::guardStart()
 {
-    previousHandler = qInstallMessageHandler(fatalAtStart);
+    previousHandler = qInstallMessageHandler(duringStart);
 }
 
 void DisplayCheck::endGuard()
 {
     qInstallMessageHandler(previousHandler);
+    for (const HeldMessage &m : std::as_const(held))
+        previousHandler(m.type, QMessageLogContext(), m.text);
+    held.clear();
 }
 
 void DisplayCheck::report(const QString &reason)
