@@ -14,4 +14,10 @@ public:
     static QTime endTime() { return QTime(23, 59, 59, 999); }
     static QDateTime start(const QDate &day) { return QDateTime(day, startTime()); }
     static QDateTime end(const QDate &day) { return QDateTime(day, endTime()); }
+    // One bound of a period from two pickers: the calendar date of one and the time of day of
+    // the other (hours to milliseconds).
+    static QDateTime join(const QDateTime &date, const QDateTime &timeOfDay)
+    {
+        return QDateTime(date.date(), timeOfDay.time());
+    }
 };

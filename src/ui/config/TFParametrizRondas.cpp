@@ -1,15 +1,15 @@
-#include "core/db/RowGone.h"
+#include "ui/config/TFParametrizRondas.h"
 
 #include "core/config/FlagText.h"
 #include "core/config/InitialStates.h"
 #include "core/config/PostRow.h"
 #include "core/config/RoundConfigSql.h"
 #include "core/db/Query.h"
+#include "core/db/RowGone.h"
 #include "core/session/Session.h"
+#include "ui/common/WindowHost.h"
 #include "ui/config/FlagRadioGroup.h"
 #include "ui/config/TFParametrizRdAvisos.h"
-#include "ui/config/TFParametrizRondas.h"
-#include "ui/main/WindowHost.h"
 #include "ui/shell/MessageDialog.h"
 
 #include <QLabel>

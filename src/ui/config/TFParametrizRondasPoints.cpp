@@ -3,11 +3,11 @@
 #include "core/config/PostRow.h"
 #include "core/config/RoundConfigSql.h"
 #include "core/db/Query.h"
+#include "ui/common/WindowHost.h"
 #include "ui/config/FlagRadioGroup.h"
 #include "ui/config/TFParametrizRdPnt.h"
 #include "ui/config/TFParametrizRondas.h"
 #include "ui/config/WaitScope.h"
-#include "ui/main/WindowHost.h"
 
 #include <QLineEdit>
 

@@ -7,10 +7,10 @@
 #include "core/config/SearchPattern.h"
 #include "core/db/Query.h"
 #include "ui/common/SearchEdit.h"
+#include "ui/common/WindowHost.h"
 #include "ui/config/TFParametrizNomeRd.h"
 #include "ui/config/TFParametrizRondas.h"
 #include "ui/config/WaitScope.h"
-#include "ui/main/WindowHost.h"
 
 #include <QLineEdit>
 

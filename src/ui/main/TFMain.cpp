@@ -5,6 +5,7 @@
 #include "core/db/ServerProbe.h"
 #include "core/db/Statement.h"
 #include "core/session/ScopeLoader.h"
+#include "core/util/DayBounds.h"
 #include "core/util/DocumentOpener.h"
 #include "ui/main/MainStatusBar.h"
 #include "ui/main/MdiTabSet.h"
@@ -321,7 +322,7 @@ void TFMain::addWindow(QWidget *window)
 
 QDateTime TFMain::RetornaHDMySQl(const QDateTime &pData, const QDateTime &pHora)
 {
-    return QDateTime(pData.date(), pHora.time());
+    return DayBounds::join(pData, pHora);
 }
 
 // Opens a saved document with its application (the spreadsheet program of the settings, or the

@@ -9,8 +9,7 @@
 #include "core/util/TLocData.h"
 #include "ui/common/QueryGridModel.h"
 #include "ui/common/SearchEdit.h"
-#include "ui/main/TFMain.h"
-#include "ui/main/WindowHost.h"
+#include "ui/common/WindowHost.h"
 #include "ui/monitor/PhotoLabel.h"
 #include "ui/monitor/StatusPictures.h"
 #include "ui/shell/ErrorDisplay.h"
@@ -61,6 +60,8 @@ TFGestaoRondas::TFGestaoRondas(WindowHost &host, QWidget *parent)
       MSHIST(new Query(host.MSLigacaoBD(), this)), m_host(host)
 {
     setObjectName(QStringLiteral("TFGestaoRondas"));
+    MSQNomeRonda->setObjectName(QStringLiteral("MSQNomeRonda"));
+    MSHIST->setObjectName(QStringLiteral("MSHIST"));
     setWindowTitle(QStringLiteral("Gestao das Rondas "));
     setAttribute(Qt::WA_DeleteOnClose);
     buildControls();
@@ -172,14 +173,14 @@ void TFGestaoRondas::connectEvents()
 
 QDateTime TFGestaoRondas::periodStart() const
 {
-    return TFMain::RetornaHDMySQl(QDateTime(EdDataFiltroInicial->date(), QTime(0, 0)),
-                                  QDateTime(QDate(2000, 1, 1), EdHoraFiltroInicial->time()));
+    return DayBounds::join(QDateTime(EdDataFiltroInicial->date(), QTime(0, 0)),
+                           QDateTime(QDate(2000, 1, 1), EdHoraFiltroInicial->time()));
 }
 
 QDateTime TFGestaoRondas::periodEnd() const
 {
-    return TFMain::RetornaHDMySQl(QDateTime(EdDataFiltroFinal->date(), QTime(0, 0)),
-                                  QDateTime(QDate(2000, 1, 1), EdHoraFiltroFinal->time()));
+    return DayBounds::join(QDateTime(EdDataFiltroFinal->date(), QTime(0, 0)),
+                           QDateTime(QDate(2000, 1, 1), EdHoraFiltroFinal->time()));
 }
 
 void TFGestaoRondas::setDays(const QDate &start, const QDate &end)
