@@ -89,10 +89,13 @@ void TFMain::waitForServer()
     if (!ServerProbe::needed(m_settings.connection))
         return;
     ServerProbe probe;
-    QEventLoop wait;
-    connect(&probe, &ServerProbe::finished, &wait, &QEventLoop::quit);
+    bool done = false;
+    connect(&probe, &ServerProbe::finished, this, [&done] { done = true; });
     probe.start(m_settings.connection);
-    wait.exec(QEventLoop::ExcludeUserInputEvents);
+    // Events are run here rather than in a nested event loop, which a pending exit() would end
+    // at once.
+    while (!done)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents | QEventLoop::ExcludeUserInputEvents);
     if (!probe.reached())
         m_connection->fail(probe.reason());
 }
