@@ -4,7 +4,7 @@
 #include "core/config/PostRow.h"
 #include "core/config/RoundConfigSql.h"
 #include "core/config/RoundTime.h"
-#include "core/config/SearchPattern.h"
+#include "core/db/LikePattern.h"
 #include "core/db/Query.h"
 #include "ui/common/SearchEdit.h"
 #include "ui/common/WindowHost.h"
@@ -44,7 +44,7 @@ void TFParametrizRondas::CarregarRondas()
         MSQNomeRonda->close();
         MSQNomeRonda->sql() = RoundConfigSql::rounds(!search.isEmpty());
         MSQNomeRonda->setParam(RoundConfigSql::installation, cIdInstalacaoSel);
-        MSQNomeRonda->setParam(RoundConfigSql::roundSearch, SearchPattern::like(search));
+        MSQNomeRonda->setParam(RoundConfigSql::roundSearch, LikePattern::search(search));
         MSQNomeRonda->open();
         if (previous != 0)
             MSQNomeRonda->locate(QStringLiteral("IdRegRdNome"), previous);

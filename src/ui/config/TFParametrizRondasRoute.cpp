@@ -2,7 +2,7 @@
 #include "core/config/PostRow.h"
 #include "core/config/RoundConfigSql.h"
 #include "core/config/RouteEntry.h"
-#include "core/config/SearchPattern.h"
+#include "core/db/LikePattern.h"
 #include "core/db/Query.h"
 #include "ui/common/SearchEdit.h"
 #include "ui/common/WindowHost.h"
@@ -28,7 +28,7 @@ void TFParametrizRondas::CarregarPntRdDisp()
     MSPR->sql() = RoundConfigSql::availablePoints(!search.isEmpty());
     MSPR->setParam(RoundConfigSql::round, roundAtCursor());
     MSPR->setParam(RoundConfigSql::installation, cIdInstalacaoSel);
-    MSPR->setParam(RoundConfigSql::pointSearch, SearchPattern::like(search));
+    MSPR->setParam(RoundConfigSql::pointSearch, LikePattern::search(search));
     MSPR->open();
     EdPntRDDescLocProc->remember();
     CarregarPntVisitar();

@@ -5,6 +5,7 @@
 #include "core/db/ServerProbe.h"
 #include "core/db/Statement.h"
 #include "core/session/ScopeLoader.h"
+#include "core/util/DataFolder.h"
 #include "core/util/DayBounds.h"
 #include "core/util/DocumentOpener.h"
 #include "ui/main/MainStatusBar.h"
@@ -40,7 +41,7 @@ TFMain::TFMain(const AppSettings &settings, QWidget *parent)
     TimerIniciarAplicacao->setInterval(1000);
     TimerIniciarAplicacao->setSingleShot(true);
 
-    m_context.DirAplicacao = QCoreApplication::applicationDirPath() + QLatin1Char('/');
+    m_context.DirAplicacao = DataFolder::path();
     m_context.DirTemporario =
         SessionContext::temporaryFolder(qEnvironmentVariable("TEMP"), m_context.DirAplicacao);
 

@@ -1,8 +1,8 @@
 #include "ui/monitor/TFGestaoRondas.h"
 
+#include "core/db/LikePattern.h"
 #include "core/db/Query.h"
 #include "core/monitor/HistorySql.h"
-#include "core/monitor/SearchText.h"
 #include "core/session/Session.h"
 #include "core/util/Clock.h"
 #include "core/util/DayBounds.h"
@@ -234,8 +234,7 @@ void TFGestaoRondas::CarregarRondas()
     MSQNomeRonda->sql() = {QStringLiteral("Select * from RondaNome Where (ApIdInstalacao = :PAR_ID_INST) ")};
     if (!EdProcNomeId->text().isEmpty()) {
         MSQNomeRonda->sql() << QStringLiteral(" AND UPPER(NomeId) LIKE :PAR_EdProcNomeId");
-        MSQNomeRonda->setParam(QStringLiteral("PAR_EdProcNomeId"),
-                               SearchText::likePattern(EdProcNomeId->text()));
+        MSQNomeRonda->setParam(QStringLiteral("PAR_EdProcNomeId"), LikePattern::search(EdProcNomeId->text()));
     }
     MSQNomeRonda->sql() << QStringLiteral(" Order By UPPER(NomeId) ");
     MSQNomeRonda->setParam(QStringLiteral("PAR_ID_INST"), cIdInstalacaoSel);
