@@ -3,12 +3,12 @@
 class Connection;
 
 // The removals that take their dependent rows with them, each in one transaction: either all of
-// its deletions are done or none is.
+// its deletions are done or none is. A row already removed (by another copy) raises RowGone.
 class CascadeRemoval
 {
 public:
-    // The point's readings, its entries in every route, then the point.
+    // The point, its entries in every route and its readings.
     static void removePoint(Connection &connection, int point);
-    // The round's route, then the round. Readings that name the round stay.
+    // The round and its route. Readings that name the round stay.
     static void removeRound(Connection &connection, int round);
 };

@@ -24,8 +24,8 @@ void TFParametrizRondas::BtInserirPRClick()
 {
     cIdRegActual = 0;
     TFParametrizRdPnt dialog(m_installationName, m_janelaOK, m_host.mainWindow());
-    if (dialog.exec() == EditDialog::Yes)
-        GravarPonto(dialog);
+    dialog.setSave([&] { GravarPonto(dialog); });
+    dialog.exec();
 }
 
 void TFParametrizRondas::BtAlterarPRClick()
@@ -36,8 +36,8 @@ void TFParametrizRondas::BtAlterarPRClick()
     TFParametrizRdPnt dialog(m_installationName, m_janelaOK, m_host.mainWindow());
     dialog.RGActivo->setItemIndex(MSPR->value(QStringLiteral("Activo")).toInt());
     dialog.EdDescLocal->setText(MSPR->value(QStringLiteral("DescLocal")).toString());
-    if (dialog.exec() == EditDialog::Yes)
-        GravarPonto(dialog);
+    dialog.setSave([&] { reloadWhenGone([&] { GravarPonto(dialog); }, [this] { MSPR->refresh(); }); });
+    dialog.exec();
 }
 
 void TFParametrizRondas::GravarPonto(const TFParametrizRdPnt &dialog)
@@ -61,6 +61,11 @@ void TFParametrizRondas::BtRemoverPRClick()
 {
     if (refuseEmpty(MSPR, QStringLiteral("Não tem registos para alterar...")))
         return;
-    CascadeRemoval::removePoint(*m_host.MSLigacaoBD(), MSPR->value(QStringLiteral("IdReRdPnt")).toInt());
+    reloadWhenGone(
+        [this] {
+            CascadeRemoval::removePoint(*m_host.MSLigacaoBD(),
+                                        MSPR->value(QStringLiteral("IdReRdPnt")).toInt());
+        },
+        [this] { MSPR->refresh(); });
     MSPR->refresh();
 }

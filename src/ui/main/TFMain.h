@@ -52,6 +52,9 @@ public:
 
     // The connection status shown in the status bar's first panel.
     QString connectionStatus() const;
+    // 0 after an ordinary end; 1 when the program ended because it could not work (no connection
+    // and no retry, the scope's group or installation missing).
+    int exitCode() const { return m_exitCode; }
 
 signals:
     // The user declined to retry: the program ends at once.
@@ -61,6 +64,7 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    void waitForServer();
     void MSLigacaoBDAfterConnect();
     void MSLigacaoBDAfterDisconnect();
     void MSLigacaoBDError(const QString &message);
@@ -88,4 +92,5 @@ private:
     WarningsPanel *m_warningsPanel;
     LiveWarnings *m_liveWarnings;
     bool m_terminado = false;
+    int m_exitCode = 0;
 };
