@@ -20,18 +20,19 @@ const QList<SettingOption> &SettingOption::all()
 {
     using K = Kind;
     static const QList<SettingOption> list{
-        {"driver", "database/driver", "Database driver: QODBC (SQL Server), QPSQL or QSQLITE.", K::Driver},
-        {"server", "database/server", "Database server host.", K::NonEmptyText},
-        {"port", "database/port", "Database server TCP port.", K::Port},
-        {"instance", "database/instance", "SQL Server instance name.", K::Text},
-        {"database", "database/name", "Database name (a file for QSQLITE).", K::NonEmptyText},
-        {"login", "database/login", "Database login.", K::Text},
-        {"password", "database/password", "Database password.", K::Text},
-        {"timeout", "database/timeout", "Connection timeout in seconds (1 to 3600).", K::Seconds},
-        {"scope", "scope/kind", "Workstation scope: group, installation or none.", K::ScopeKind},
-        {"scope-id", "scope/id", "Identifier of the scope's group or installation.", K::ScopeId},
-        {"spreadsheet", "programs/spreadsheet", "Program that opens saved workbooks.", K::Text},
-        {"mail", "programs/mail", "Program that composes the problem e-mail.", K::Text},
+        {"driver", "database/driver", "Controlador da base de dados: QODBC (SQL Server), QPSQL ou QSQLITE.",
+         K::Driver},
+        {"server", "database/server", "Servidor da base de dados.", K::NonEmptyText},
+        {"port", "database/port", "Porta TCP do servidor da base de dados.", K::Port},
+        {"instance", "database/instance", "Nome da instância do SQL Server.", K::Text},
+        {"database", "database/name", "Nome da base de dados (um ficheiro para QSQLITE).", K::NonEmptyText},
+        {"login", "database/login", "Utilizador da base de dados.", K::Text},
+        {"password", "database/password", "Palavra-passe da base de dados.", K::Text},
+        {"timeout", "database/timeout", "Tempo máximo de ligação em segundos (1 a 3600).", K::Seconds},
+        {"scope", "scope/kind", "Âmbito do posto: group, installation ou none.", K::ScopeKind},
+        {"scope-id", "scope/id", "Identificador do grupo ou da instalação do âmbito.", K::ScopeId},
+        {"spreadsheet", "programs/spreadsheet", "Programa que abre os livros gravados.", K::Text},
+        {"mail", "programs/mail", "Programa que compõe o e-mail do problema.", K::Text},
     };
     return list;
 }

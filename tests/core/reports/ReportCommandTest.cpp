@@ -156,6 +156,12 @@ private slots:
             << QStringList{"readings", "--installation",      "987654",   "--from", "2026-12-01T00:00:00",
                            "--to",     "2026-12-13T23:59:59", "--output", out}
             << 1 << "a instalação 987654 não existe";
+        // As the window: an empty list is reported and no workbook written.
+        QTest::newRow("readings of an empty period")
+            << QStringList{"readings", "--installation",      "@id",       "--from", "2020-01-01T00:00:00",
+                           "--to",     "2020-01-01T23:59:59", "--problem", "all",    "--output",
+                           out}
+            << 1 << "Não tem registos para reportar...";
         QTest::newRow("readings without period")
             << QStringList{"readings", "--installation", "@id", "--output", out} << 2 << "falta --from";
         QTest::newRow("readings bad order")
@@ -213,8 +219,12 @@ private slots:
     {
         const Run r = run({QStringLiteral("--help")});
         QCOMPARE(r.exitCode, 0);
-        for (const char *text : {"analysis", "readings", "validation", "--config", "--driver"})
-            QVERIFY2(r.out.contains(QLatin1String(text)), text);
+        for (const char *text : {"analysis", "readings", "validation", "--config", "--driver",
+                                 "Utilização:", "Opções:", "2 argumentos inválidos"})
+            QVERIFY2(r.out.contains(QString::fromUtf8(text)), text);
+        // Only what a report uses, the real exit codes, and no English.
+        for (const char *text : {"--spreadsheet", "--mail", "--scope", " 3 ", "Usage", "Options", "Displays"})
+            QVERIFY2(!r.out.contains(QLatin1String(text)), text);
         const Run analysis = run({QStringLiteral("analysis"), QStringLiteral("--help")});
         QCOMPARE(analysis.exitCode, 0);
         QVERIFY(analysis.out.contains(QStringLiteral("--last-day")));
