@@ -1,7 +1,10 @@
 #include "core/config/CascadeRemoval.h"
 
+#include "core/db/SqlRunner.h"
 #include "core/db/Statement.h"
 #include "core/db/Transaction.h"
+
+#include <QSqlQuery>
 
 namespace
 {
@@ -14,7 +17,29 @@ void run(Connection &connection, const QString &sql, int key)
     statement.execute();
 }
 
+qint64 count(Connection &connection, const QString &sql, int key)
+{
+    QSqlQuery q = SqlRunner::run(connection, sql, {{QStringLiteral("PAR_ID"), key}});
+    const qint64 n = q.next() ? q.value(0).toLongLong() : 0;
+    q.finish();
+    return n;
+}
+
 } // namespace
+
+CascadeRemoval::PointDependents CascadeRemoval::pointDependents(Connection &connection, int point)
+{
+    return {count(connection,
+                  QStringLiteral("Select Count(*) from RondasHistorial where IdRondaPonto = :PAR_ID"), point),
+            count(connection, QStringLiteral("Select Count(*) from RondaPntValid where ApPntRonda = :PAR_ID"),
+                  point)};
+}
+
+qint64 CascadeRemoval::roundEntries(Connection &connection, int round)
+{
+    return count(connection, QStringLiteral("Select Count(*) from RondaPntValid where ApNomeId = :PAR_ID"),
+                 round);
+}
 
 void CascadeRemoval::removePoint(Connection &connection, int point)
 {

@@ -6,11 +6,13 @@
 #include "core/config/RoundTime.h"
 #include "core/config/SearchPattern.h"
 #include "core/db/Query.h"
+#include "ui/common/RemovalQuestion.h"
 #include "ui/common/SearchEdit.h"
 #include "ui/config/TFParametrizNomeRd.h"
 #include "ui/config/TFParametrizRondas.h"
 #include "ui/config/WaitScope.h"
 #include "ui/main/WindowHost.h"
+#include "ui/shell/MessageDialog.h"
 
 #include <QLineEdit>
 
@@ -126,6 +128,10 @@ void TFParametrizRondas::reopenRounds(int key)
 void TFParametrizRondas::BtRemoverRIdClick()
 {
     if (refuseEmpty(MSQNomeRonda, QStringLiteral("Não tem registos para alterar...")))
+        return;
+    const qint64 entries = CascadeRemoval::roundEntries(*m_host.MSLigacaoBD(), roundAtCursor());
+    if (!m_host.JanelaSimNao()->ask(
+            RemovalQuestion::round(MSQNomeRonda->value(QStringLiteral("NomeId")).toString(), entries)))
         return;
     CascadeRemoval::removeRound(*m_host.MSLigacaoBD(), roundAtCursor());
     // The round that follows the removed one becomes current; with none left the panel hides.

@@ -3,12 +3,14 @@
 #include "core/config/RoundConfigSql.h"
 #include "core/config/SearchPattern.h"
 #include "core/db/Query.h"
+#include "ui/common/RemovalQuestion.h"
 #include "ui/common/SearchEdit.h"
 #include "ui/config/PositionSpinBox.h"
 #include "ui/config/TFParametrizRondas.h"
 #include "ui/config/TFPosPnt.h"
 #include "ui/config/WaitScope.h"
 #include "ui/main/WindowHost.h"
+#include "ui/shell/MessageDialog.h"
 
 #include <QLabel>
 
@@ -70,6 +72,9 @@ void TFParametrizRondas::BtInserirPntRondaClick()
 void TFParametrizRondas::BtApagarClick()
 {
     if (refuseEmpty(MSQPntValid, QStringLiteral("Não tem registos...")))
+        return;
+    if (!m_host.JanelaSimNao()->ask(RemovalQuestion::routeEntry(
+            MSQPntValid->value(QStringLiteral("DescLocal")).toString(), LbRondaId->text())))
         return;
     WaitScope wait(m_host.mainWindow());
     MSQPntValid->remove();

@@ -6,6 +6,7 @@
 #include "core/users/UserProfile.h"
 #include "core/users/UserStore.h"
 #include "ui/common/QueryGridModel.h"
+#include "ui/common/RemovalQuestion.h"
 #include "ui/main/WindowHost.h"
 #include "ui/shell/ErrorDisplay.h"
 #include "ui/shell/MessageDialog.h"
@@ -118,7 +119,12 @@ void TFParUtilizadores::BtRemoverClick()
         return;
     }
     cIdRegActual = MSQueryUtilizadores->value(QStringLiteral("IdRegUtiliz")).toInt();
-    UserStore(*m_host.MSLigacaoBD(), m_scope).remove(cIdRegActual);
+    UserStore store(*m_host.MSLigacaoBD(), m_scope);
+    if (!m_host.JanelaSimNao()->ask(
+            RemovalQuestion::user(MSQueryUtilizadores->value(QStringLiteral("NomeUtilizador")).toString(),
+                                  m_scope.grupo, store.hasOtherLinks(cIdRegActual))))
+        return;
+    store.remove(cIdRegActual);
     MSQueryUtilizadores->refresh();
 }
 
@@ -176,16 +182,17 @@ QWidget *TFParUtilizadores::criarPainelCima()
                                   QStringLiteral("Cancelar/fechar"));
     BtFechar = iconButton(QStringLiteral("BtFechar"), QStyle::SP_TitleBarCloseButton,
                           QStringLiteral("Cancelar/fechar"));
+    // Captioned, and at the right beside the close button, as in the other windows.
+    BtPainelCancelar->setText(QStringLiteral("Cancelar/fechar"));
     for (QPushButton *b : {BtPainelCancelar, BtFechar})
         connect(b, &QPushButton::clicked, this, &QWidget::close);
     auto *row = new QHBoxLayout(panel);
     row->setContentsMargins(0, 0, 0, 0);
-    row->addWidget(BtPainelCancelar);
-    row->addSpacing(12);
     row->addWidget(LbGrupo);
     row->addSpacing(12);
     row->addWidget(LbInstalacao);
     row->addStretch();
+    row->addWidget(BtPainelCancelar);
     row->addWidget(BtFechar);
     return panel;
 }

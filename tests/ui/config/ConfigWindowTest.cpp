@@ -66,6 +66,11 @@ QStringList messages()
     return DialogSeam::texts(QStringLiteral("JanelaOK"));
 }
 
+QStringList questions()
+{
+    return DialogSeam::texts(QStringLiteral("JanelaSimNao"));
+}
+
 } // namespace
 
 class ConfigWindowTest : public QObject
@@ -292,7 +297,17 @@ private slots:
         window->BtAlterarPR->click();
         QCOMPARE(current(window->DBGridPR, 2), QStringLiteral("Zona"));
 
+        // The question says what goes with the point; "Não" removes nothing.
         select(window->DBGridPR, 3); // Portão
+        DialogSeam::clear();
+        DialogSeam::queueAnswer(DialogSeam::Answer::No);
+        window->BtRemoverPR->click();
+        QCOMPARE(questions(), QStringList{QStringLiteral(
+                                  "Remover o ponto Portão, as suas 2 leituras e 2 entradas de rotas?")});
+        QCOMPARE(column(window->DBGridPR, 2).size(), 5);
+        QCOMPARE(count(QStringLiteral("Select Count(*) from RondasHistorial")), 3);
+        QCOMPARE(count(QStringLiteral("Select Count(*) from RondaPntValid")), 2);
+        DialogSeam::queueAnswer(DialogSeam::Answer::Yes);
         window->BtRemoverPR->click();
         QCOMPARE(column(window->DBGridPR, 2), (QStringList{"  Bar  ", "Escada", "Garagem", "Zona"}));
         QCOMPARE(count(QStringLiteral("Select Count(*) from RondasHistorial")), 1);
@@ -402,13 +417,50 @@ private slots:
         window->Pagina->setCurrentIndex(2);
         QCOMPARE(current(window->DBGridAreas, 0), QStringLiteral("Verificação"));
         QCOMPARE(window->LbRondaId->text(), QStringLiteral("Verificação"));
+        DialogSeam::clear();
+        window->BtRemoverRId->click(); // "Não": the round stays
+        QCOMPARE(questions(),
+                 QStringList{QStringLiteral("Remover a rota Verificação? As leituras da rota ficam.")});
+        QCOMPARE(window->DBGridAreas->model()->rowCount(), 2);
+        DialogSeam::queueAnswer(DialogSeam::Answer::Yes);
         window->BtRemoverRId->click();
+        DialogSeam::queueAnswer(DialogSeam::Answer::Yes);
         window->BtRemoverRId->click();
         QCOMPARE(window->DBGridAreas->model()->rowCount(), 0);
         QVERIFY(window->PainelPnts->isHidden());
         DialogSeam::clear();
         window->BtRemoverRId->click();
         QCOMPARE(messages(), QStringList{QStringLiteral("Não tem registos para alterar...")});
+    }
+
+    // Keys as a typist uses them: Tab from field to field past the clear buttons, Enter saves even
+    // after a clear button was clicked, Escape cancels.
+    void dialogKeys()
+    {
+        start();
+        TFParametrizRondas *window = openWindow(0);
+        QVERIFY(window);
+        window->Pagina->setCurrentIndex(2);
+        onDialog<TFParametrizNomeRd>([](TFParametrizNomeRd &dialog) {
+            QTRY_COMPARE(QApplication::focusWidget(), dialog.EdNomeId);
+            QTest::keyClicks(dialog.EdNomeId, QStringLiteral("Ronda curta"));
+            QTest::keyClick(dialog.EdNomeId, Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), dialog.EdTempo);
+            QTest::keyClicks(dialog.EdTempo, QStringLiteral("15"));
+            QTest::mouseClick(dialog.findChild<QPushButton *>(QStringLiteral("BtTempo")), Qt::LeftButton);
+            QCOMPARE(dialog.EdTempo->text(), QString());
+            QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("20"));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        });
+        window->BtInserirRId->click();
+        QCOMPARE(column(window->DBGridAreas, 0), QStringList{QStringLiteral("Ronda curta")});
+        QCOMPARE(column(window->DBGridAreas, 1), QStringList{QStringLiteral("20")});
+        onDialog<TFParametrizNomeRd>([](TFParametrizNomeRd &dialog) {
+            dialog.EdNomeId->setText(QStringLiteral("Outra"));
+            QTest::keyClick(&dialog, Qt::Key_Escape);
+        });
+        window->BtAlterarRId->click();
+        QCOMPARE(column(window->DBGridAreas, 0), QStringList{QStringLiteral("Ronda curta")});
     }
 
     // Composing a route: adding moves the selection on, positions, removal, switching a point off.
@@ -459,6 +511,11 @@ private slots:
 
         // Removing an entry returns its point to the available list.
         select(window->DBAdvGrid2, 1);
+        DialogSeam::clear();
+        window->BtApagar->click(); // "Não": the entry stays
+        QCOMPARE(questions(), QStringList{QStringLiteral("Retirar o ponto Cave da rota Noite?")});
+        QCOMPARE(column(window->DBAdvGrid2, 1), (QStringList{"Portão", "Cave", "Escada"}));
+        DialogSeam::queueAnswer(DialogSeam::Answer::Yes);
         window->BtApagar->click();
         QCOMPARE(column(window->DBAdvGrid1, 1), (QStringList{"Armazém", "Cave"}));
         QCOMPARE(column(window->DBAdvGrid2, 1), (QStringList{"Portão", "Escada"}));
@@ -494,8 +551,10 @@ private slots:
         QCOMPARE(column(window->DBAdvGrid2, 2), (QStringList{"-5", "0"}));
 
         // Nothing to remove from an empty route.
-        window->BtApagar->click();
-        window->BtApagar->click();
+        for (int i = 0; i < 2; ++i) {
+            DialogSeam::queueAnswer(DialogSeam::Answer::Yes);
+            window->BtApagar->click();
+        }
         DialogSeam::clear();
         window->BtApagar->click();
         QCOMPARE(messages(), QStringList{QStringLiteral("Não tem registos...")});

@@ -7,6 +7,7 @@
 #include "TestBackends.h"
 #include "core/util/Clock.h"
 #include "ui/common/SaveFileDialog.h"
+#include "ui/common/UiState.h"
 #include "ui/main/MdiTabSet.h"
 #include "ui/main/TFMain.h"
 #include "ui/reports/TFGestaoRelatorios.h"
@@ -113,8 +114,7 @@ private slots:
         const QString out = tmp.filePath(QStringLiteral("janela.xls"));
         SaveFileDialog::queueAnswer(out);
         control<QPushButton>(*window, "BtAnaliseSemanalEst")->click();
-        const QString proposed =
-            main->context().DirAplicacao + QStringLiteral("GraAnaSemanal_13122026102030.xls");
+        const QString proposed = UiState::saveFolder() + QStringLiteral("GraAnaSemanal_13122026102030.xls");
         QCOMPARE(SaveFileDialog::proposed(), QStringList{proposed});
         QVERIFY(!QFile::exists(proposed));
         QVERIFY(DialogSeam::texts(QStringLiteral("ErrorDisplay")).isEmpty());
