@@ -74,7 +74,7 @@ int main(int argc, char **argv)
     }
 
     TFMain main(settings);
-    main.show();
+    main.showAtStart();
     QCoreApplication::processEvents();
     main.VerificarLigacaoServidorBD();
     return app.exec();

@@ -34,16 +34,19 @@ MdiTabSet::MdiTabSet(QStackedWidget *client, QWidget *parent)
     row->addWidget(m_listButton);
 }
 
-void MdiTabSet::add(QWidget *window)
+void MdiTabSet::add(QWidget *window, const QString &place)
 {
     window->setAttribute(Qt::WA_DeleteOnClose);
     m_client->addWidget(window);
     m_windows << window;
-    const int index = m_tabs->addTab(window->windowTitle());
+    const auto text = [place](const QString &title) {
+        return place.isEmpty() ? title : title.trimmed() + QStringLiteral(" - ") + place;
+    };
+    const int index = m_tabs->addTab(text(window->windowTitle()));
     connect(window, &QObject::destroyed, this, &MdiTabSet::forgetWindow);
-    connect(window, &QWidget::windowTitleChanged, this, [this, window](const QString &title) {
+    connect(window, &QWidget::windowTitleChanged, this, [this, window, text](const QString &title) {
         if (const int i = int(m_windows.indexOf(window)); i >= 0)
-            m_tabs->setTabText(i, title);
+            m_tabs->setTabText(i, text(title));
     });
     m_tabs->setCurrentIndex(index);
     showTab(index);

@@ -18,8 +18,9 @@ class MdiTabSet : public QWidget
 public:
     MdiTabSet(QStackedWidget *client, QWidget *parent);
 
-    // Takes the window as a new, current tab captioned with its title.
-    void add(QWidget *window);
+    // Takes the window as a new, current tab captioned with its title and, when given, the place
+    // it works on, so that two windows of one kind for different installations are told apart.
+    void add(QWidget *window, const QString &place = QString());
     // Closes every window, from the last tab to the first.
     void closeAll();
     QList<QWidget *> windows() const { return m_windows; }

@@ -5,6 +5,7 @@
 #include "core/db/Statement.h"
 #include "core/session/ScopeLoader.h"
 #include "core/util/DocumentOpener.h"
+#include "ui/common/UiState.h"
 #include "ui/main/MainStatusBar.h"
 #include "ui/main/MdiTabSet.h"
 #include "ui/main/MenuWindows.h"
@@ -39,7 +40,7 @@ TFMain::TFMain(const AppSettings &settings, QWidget *parent)
 
     m_context.DirAplicacao = QCoreApplication::applicationDirPath() + QLatin1Char('/');
     m_context.DirTemporario =
-        SessionContext::temporaryFolder(qEnvironmentVariable("TEMP"), m_context.DirAplicacao);
+        SessionContext::temporaryFolder(qEnvironmentVariable("TEMP"), qEnvironmentVariable("TMPDIR"));
 
     connect(m_connection, &Connection::afterConnect, this, &TFMain::MSLigacaoBDAfterConnect);
     connect(m_connection, &Connection::afterDisconnect, this, &TFMain::MSLigacaoBDAfterDisconnect);
@@ -155,8 +156,19 @@ void TFMain::TerminarPrograma()
     QCoreApplication::exit(0);
 }
 
+void TFMain::showAtStart()
+{
+    // Where the user left it; the first time, the whole screen, whatever its size.
+    if (restoreGeometry(UiState::mainGeometry()))
+        show();
+    else
+        showMaximized();
+}
+
 void TFMain::closeEvent(QCloseEvent *event)
 {
+    if (isVisible())
+        UiState::rememberMainGeometry(saveGeometry());
     if (m_context.cLigacaoOK) {
         try {
             m_connection->close();
@@ -288,13 +300,25 @@ void TFMain::BotaoMenuPressionado(int pEscolha)
     }
     ErrorDisplay::run([&] {
         if (QWidget *window = MenuWindows::create(pEscolha, *this))
-            addWindow(window);
+            MDITab->add(window, placeOf(pEscolha));
     });
 }
 
 void TFMain::addWindow(QWidget *window)
 {
     MDITab->add(window);
+}
+
+// What a menu window works on, for its tab: the installation selected at its opening, or the
+// group for the users of a group scope; nothing for the application's parameters.
+QString TFMain::placeOf(int pEscolha) const
+{
+    if (pEscolha == MenuWindows::ParametrizacaoAplicacao)
+        return {};
+    const SelectedInstallation selected = selectedInstallation();
+    if (pEscolha == MenuWindows::ParUtilizadores && m_context.cAmbitoGrupo)
+        return selected.groupName;
+    return selected.name;
 }
 
 // Shared operations ---------------------------------------------------------------------------

@@ -31,6 +31,8 @@ TFEntradaPassword::TFEntradaPassword(Connection *connection, SessionContext &ses
     MostrarHoraData();
     TimerPassWord->start();
     ErrorDisplay::run([&] { CarregarUtilizadores(idInstalacaoSel); });
+    // The name is mostly the one proposed: the user types his password first.
+    EdPassword->setFocus();
 }
 
 void TFEntradaPassword::CarregarUtilizadores(int idInstalacaoSel)
@@ -51,6 +53,9 @@ void TFEntradaPassword::CarregarUtilizadores(int idInstalacaoSel)
     CBNomeUtiliz->clear();
     for (int row = 0; row < MSQUtilizadores->recordCount(); ++row)
         CBNomeUtiliz->addItem(MSQUtilizadores->valueAt(row, QStringLiteral("NomeUtilizador")).toString());
+    // A scope without users keeps the empty list's mark rather than a blank box.
+    if (CBNomeUtiliz->count() == 0)
+        CBNomeUtiliz->addItem(QString::fromLatin1(EmptyList));
     CBNomeUtiliz->setCurrentIndex(0);
 }
 
@@ -165,7 +170,7 @@ void TFEntradaPassword::criarControlos()
     CBNomeUtiliz = new QComboBox(frame);
     CBNomeUtiliz->setObjectName(QStringLiteral("CBNomeUtiliz"));
     CBNomeUtiliz->setMaxVisibleItems(15);
-    CBNomeUtiliz->addItem(QStringLiteral("-??\?\?-"));
+    CBNomeUtiliz->addItem(QString::fromLatin1(EmptyList));
     CBNomeUtiliz->setMinimumWidth(220);
     EdPassword = new QLineEdit(frame);
     EdPassword->setObjectName(QStringLiteral("EdPassword"));
