@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Checks what the compiler does not: the layers point one way, and every source file is formatted
-# with the project's .clang-format. Prints each offence and fails when there is one.
+# Checks what the compiler does not: the layers point one way, our own names are English, and every
+# source file is formatted with the project's .clang-format. Prints each offence and fails when there is one.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 fail=0
@@ -19,6 +19,21 @@ forbid src/core ui demo
 forbid src/xls ui core demo
 forbid src/demo ui
 forbid tools ui
+
+# names: the system's operations start with a capital (CarregarHistorial); a method of our own is
+# English, so a lower-case Portuguese verb before a parenthesis is one that slipped through.
+verbs='criar|ligar|mostrar|preencher|gravar|carregar|abrir|fechar|actualizar|atualizar|apagar|remover|inserir'
+verbs+='|validar|obter|definir|limpar|escrever|ler|calcular|verificar|procurar|guardar|enviar|seleccionar'
+verbs+='|selecionar|mudar|alterar|editar|iniciar|terminar|perguntar|adicionar|avancar|construir|contar'
+if grep -rnE "\b($verbs)[A-Z][A-Za-z0-9_]*[[:space:]]*\(" src tools tests bench --include='*.h' --include='*.cpp'; then
+    echo "check-tree: methods of our own are named in English (CONTRIBUTING.md, Names)" >&2
+    fail=1
+fi
+# test files are named after what they test: XTest.cpp, not tst_X.cpp.
+if git ls-files 'tests/*' | grep -E '/tst_[^/]*$'; then
+    echo "check-tree: name test files XTest.cpp" >&2
+    fail=1
+fi
 
 files=$(git ls-files '*.cpp' '*.h')
 if ! clang-format --dry-run --Werror $files 2>/tmp/rondas-format.$$; then

@@ -86,13 +86,13 @@ void DemoData::configure()
     const int n = m_options.installations;
     const bool second = n >= 5;
     QList<int> groups;
-    BatchInsert grupo(m_connection, QStringLiteral("Grupo"), {QStringLiteral("NomeGrupo")}, true);
+    BatchInsert groupRows(m_connection, QStringLiteral("Grupo"), {QStringLiteral("NomeGrupo")}, true);
     for (int g = 0; g < (second ? 2 : 1); ++g)
-        groups << grupo.add({DemoNames::group(g)}).toInt();
+        groups << groupRows.add({DemoNames::group(g)}).toInt();
     m_summary.groups = int(groups.size());
 
-    BatchInsert instalacao(m_connection, QStringLiteral("Instalacao"), {QStringLiteral("NomeInstalacao")},
-                           true);
+    BatchInsert installationRows(m_connection, QStringLiteral("Instalacao"),
+                                 {QStringLiteral("NomeInstalacao")}, true);
     BatchInsert grpInst(m_connection, QStringLiteral("GrpInst"),
                         {QStringLiteral("ApGrp"), QStringLiteral("ApInst")});
     BatchInsert estado(m_connection, QStringLiteral("RondasEstado"),
@@ -111,7 +111,7 @@ void DemoData::configure()
 
     for (int i = 0; i < n; ++i) {
         Site site;
-        site.id = instalacao.add({DemoNames::installation(i)}).toInt();
+        site.id = installationRows.add({DemoNames::installation(i)}).toInt();
         // The last installation belongs to no group; with five or more, the one before it is the
         // second group's.
         const int groupIndex = i == n - 1 ? -1 : (second && i == n - 2 ? 1 : 0);

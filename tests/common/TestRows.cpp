@@ -38,13 +38,13 @@ int TestRows::group(const QString &name)
     return insert(QStringLiteral("Grupo"), QStringLiteral("IdRegGrp"), {{QStringLiteral("NomeGrupo"), name}});
 }
 
-int TestRows::installation(const QString &name, int grupo)
+int TestRows::installation(const QString &name, int groupId)
 {
     const int id = insert(QStringLiteral("Instalacao"), QStringLiteral("IdRegInst"),
                           {{QStringLiteral("NomeInstalacao"), name}});
-    if (grupo)
+    if (groupId)
         exec(QStringLiteral("INSERT INTO GrpInst (ApGrp, ApInst) VALUES (:PAR_GRP, :PAR_INST)"),
-             {{QStringLiteral("PAR_GRP"), grupo}, {QStringLiteral("PAR_INST"), id}});
+             {{QStringLiteral("PAR_GRP"), groupId}, {QStringLiteral("PAR_INST"), id}});
     return id;
 }
 
@@ -54,19 +54,19 @@ int TestRows::user(const QString &name, const QString &password)
                   {{QStringLiteral("NomeUtilizador"), name}, {QStringLiteral("Password"), password}});
 }
 
-void TestRows::linkGroup(int utilizador, int grupo, int estado)
+void TestRows::linkGroup(int utilizador, int groupId, int estado)
 {
     exec(QStringLiteral("INSERT INTO UtilizGrp (ApUtiliz, ApGrp, Estado) VALUES (:PAR_U, :PAR_G, :PAR_E)"),
          {{QStringLiteral("PAR_U"), utilizador},
-          {QStringLiteral("PAR_G"), grupo},
+          {QStringLiteral("PAR_G"), groupId},
           {QStringLiteral("PAR_E"), estado}});
 }
 
-void TestRows::linkInstallation(int utilizador, int instalacao, int estado)
+void TestRows::linkInstallation(int utilizador, int installationId, int estado)
 {
     exec(QStringLiteral("INSERT INTO UtilizInst (ApUtiliz, ApInst, Estado) VALUES (:PAR_U, :PAR_I, :PAR_E)"),
          {{QStringLiteral("PAR_U"), utilizador},
-          {QStringLiteral("PAR_I"), instalacao},
+          {QStringLiteral("PAR_I"), installationId},
           {QStringLiteral("PAR_E"), estado}});
 }
 

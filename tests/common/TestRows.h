@@ -14,10 +14,10 @@ public:
     ~TestRows();
 
     int group(const QString &name);
-    int installation(const QString &name, int grupo = 0);
+    int installation(const QString &name, int groupId = 0);
     int user(const QString &name, const QString &password);
-    void linkGroup(int utilizador, int grupo, int estado);
-    void linkInstallation(int utilizador, int instalacao, int estado);
+    void linkGroup(int utilizador, int groupId, int estado);
+    void linkInstallation(int utilizador, int installationId, int estado);
     int exec(const QString &sql, const QVariantMap &params = {});
     // The first column of the first row; null without rows.
     QVariant value(const QString &sql, const QVariantMap &params = {});

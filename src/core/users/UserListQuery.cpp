@@ -10,12 +10,12 @@ QString UserListQuery::namePattern(const QString &search)
     return QLatin1Char('%') + QLocale().toUpper(search) + QLatin1Char('%');
 }
 
-void UserListQuery::build(Query &query, const UserScope &scope, const QString &search, int ordenacao,
-                          int direccao)
+void UserListQuery::build(Query &query, const UserScope &scope, const QString &search, int order,
+                          int direction)
 {
     QStringList &sql = query.sql();
     sql.clear();
-    if (scope.grupo) {
+    if (scope.groupScope) {
         sql << QStringLiteral("Select * from Utilizadores, UtilizGrp Where ")
             << QStringLiteral("(ApGrp = :PAR_ID_GRP) AND (IdRegUtiliz = ApUtiliz) ");
         query.setParam(QStringLiteral("PAR_ID_GRP"), scope.idGrupo);
@@ -24,7 +24,7 @@ void UserListQuery::build(Query &query, const UserScope &scope, const QString &s
             << QStringLiteral("(ApInst = :PAR_ID_INST) AND (IdRegUtiliz = ApUtiliz) ");
         query.setParam(QStringLiteral("PAR_ID_INST"), scope.idInstalacao);
     }
-    if (!scope.gestor) {
+    if (!scope.administrator) {
         sql << QStringLiteral("AND (IdRegUtiliz = :PAR_ID_UTILIZ) ");
         query.setParam(QStringLiteral("PAR_ID_UTILIZ"), scope.idRegUtilizador);
     }
@@ -32,7 +32,7 @@ void UserListQuery::build(Query &query, const UserScope &scope, const QString &s
         sql << QStringLiteral("AND (UPPER(NomeUtilizador) LIKE :PAR_NOME_UT ) ");
         query.setParam(QStringLiteral("PAR_NOME_UT"), namePattern(search));
     }
-    sql << (ordenacao == PorId ? QStringLiteral(" Order By IdRegUtiliz")
-                               : QStringLiteral(" Order By UPPER(NomeUtilizador)"));
-    sql << (direccao == Descendente ? QStringLiteral(" desc") : QStringLiteral(" asc"));
+    sql << (order == ById ? QStringLiteral(" Order By IdRegUtiliz")
+                          : QStringLiteral(" Order By UPPER(NomeUtilizador)"));
+    sql << (direction == Descending ? QStringLiteral(" desc") : QStringLiteral(" asc"));
 }

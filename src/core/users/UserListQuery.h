@@ -12,10 +12,9 @@ class Query;
 class UserListQuery
 {
 public:
-    enum Ordenacao { PorNome = 0, PorId = 1 };
-    enum Direccao { Ascendente = 0, Descendente = 1 };
+    enum Order { ByName = 0, ById = 1 };
+    enum Direction { Ascending = 0, Descending = 1 };
 
-    static void build(Query &query, const UserScope &scope, const QString &search, int ordenacao,
-                      int direccao);
+    static void build(Query &query, const UserScope &scope, const QString &search, int order, int direction);
     static QString namePattern(const QString &search);
 };

@@ -8,11 +8,11 @@
 // installation, the logged-in user and whether he administers users. The link table follows the
 // scope: UtilizGrp by ApGrp, or UtilizInst by ApInst.
 struct UserScope {
-    bool grupo = false;
+    bool groupScope = false;
     int idGrupo = 0;
     int idInstalacao = 0;
     int idRegUtilizador = 0;
-    bool gestor = false;
+    bool administrator = false;
 
     static UserScope fromSession(const SessionContext &context, int idInstalacaoSel)
     {
@@ -20,9 +20,12 @@ struct UserScope {
                 context.cUtilizadorGestor};
     }
 
-    QString linkTable() const { return grupo ? QStringLiteral("UtilizGrp") : QStringLiteral("UtilizInst"); }
-    QString linkColumn() const { return grupo ? QStringLiteral("ApGrp") : QStringLiteral("ApInst"); }
+    QString linkTable() const
+    {
+        return groupScope ? QStringLiteral("UtilizGrp") : QStringLiteral("UtilizInst");
+    }
+    QString linkColumn() const { return groupScope ? QStringLiteral("ApGrp") : QStringLiteral("ApInst"); }
     // The name of the parameter that carries the scope's key in the statements on its links.
-    QString linkParam() const { return grupo ? QStringLiteral("PAR_GRP") : QStringLiteral("PAR_INST"); }
-    int linkId() const { return grupo ? idGrupo : idInstalacao; }
+    QString linkParam() const { return groupScope ? QStringLiteral("PAR_GRP") : QStringLiteral("PAR_INST"); }
+    int linkId() const { return groupScope ? idGrupo : idInstalacao; }
 };

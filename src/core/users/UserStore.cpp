@@ -31,9 +31,9 @@ UserStore::UserStore(Connection &connection, const UserScope &scope)
 {
 }
 
-void UserStore::requireGestor() const
+void UserStore::requireAdministrator() const
 {
-    if (!m_scope.gestor)
+    if (!m_scope.administrator)
         throw UserRefused(QStringLiteral("Não tem permissão para esta operação..."));
 }
 
@@ -66,7 +66,7 @@ int UserStore::count(const QString &sql, const QVariantMap &params) const
 
 int UserStore::create(const UserData &user, int estado)
 {
-    requireGestor();
+    requireAdministrator();
     requireValid(user);
     if (!UserProfile::isValid(estado))
         throw UserRefused(QStringLiteral("Escolha o perfil do utilizador..."));
@@ -94,11 +94,11 @@ int UserStore::create(const UserData &user, int estado)
 
 void UserStore::change(int idRegUtiliz, const UserData &user, std::optional<int> estado)
 {
-    if (!m_scope.gestor && idRegUtiliz != m_scope.idRegUtilizador)
+    if (!m_scope.administrator && idRegUtiliz != m_scope.idRegUtilizador)
         throw UserRefused(QStringLiteral("Não tem permissão para alterar este utilizador..."));
     requireValid(user);
     // Anyone but an administrator keeps his profile, whatever the editor sent.
-    if (!m_scope.gestor)
+    if (!m_scope.administrator)
         estado.reset();
     const int profile = estado.value_or(UserProfile::EmServico);
     if (estado && !UserProfile::isValid(profile))
@@ -131,7 +131,7 @@ void UserStore::change(int idRegUtiliz, const UserData &user, std::optional<int>
 // installation scope.
 bool UserStore::hasOtherLinks(int idRegUtiliz) const
 {
-    const QString other = m_scope.grupo ? QStringLiteral("UtilizInst") : QStringLiteral("UtilizGrp");
+    const QString other = m_scope.groupScope ? QStringLiteral("UtilizInst") : QStringLiteral("UtilizGrp");
     if (count(QStringLiteral("Select Count(*) from %1 Where ApUtiliz = :PAR_ID_UTILIZ AND %2 <> :%3")
                   .arg(m_scope.linkTable(), m_scope.linkColumn(), m_scope.linkParam()),
               linkParams(idRegUtiliz)) != 0)
@@ -142,7 +142,7 @@ bool UserStore::hasOtherLinks(int idRegUtiliz) const
 
 bool UserStore::remove(int idRegUtiliz)
 {
-    requireGestor();
+    requireAdministrator();
     bool rowToo = false;
     inTransaction(m_connection, [&] {
         rowToo = !hasOtherLinks(idRegUtiliz);

@@ -29,7 +29,7 @@ public:
     bool hasOtherLinks(int idRegUtiliz) const;
 
 private:
-    void requireGestor() const;
+    void requireAdministrator() const;
     void requireValid(const UserData &user) const;
     int count(const QString &sql, const QVariantMap &params) const;
     // The scope's link of the user: the condition, and the values it binds.

@@ -4,7 +4,7 @@
 
 WaitScope::WaitScope(QWidget *parent) : m_dialog(new TFJanelaAguProcess(parent))
 {
-    m_dialog->mostrarAgora();
+    m_dialog->showNow();
 }
 
 WaitScope::~WaitScope()

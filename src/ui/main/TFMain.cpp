@@ -121,7 +121,7 @@ void TFMain::MostrarEstadoLigacao()
     PainelLigarServ->hide();
 }
 
-QString TFMain::estadoLigacao() const
+QString TFMain::connectionStatus() const
 {
     return StatusBar->connectionStatus();
 }
@@ -137,9 +137,9 @@ void TFMain::IniciarAplicacao()
         return;
     }
     auto *pergunta = new TFJanelaPerguntaSimNao(this);
-    pergunta->adicionarLinha(QStringLiteral("Erro na ligação ao servidor...."));
-    pergunta->adicionarLinha(QStringLiteral("Tentar nova ligação (S/N) ?"));
-    if (!pergunta->perguntar()) {
+    pergunta->addLine(QStringLiteral("Erro na ligação ao servidor...."));
+    pergunta->addLine(QStringLiteral("Tentar nova ligação (S/N) ?"));
+    if (!pergunta->ask()) {
         TerminarPrograma();
         return;
     }
@@ -152,7 +152,7 @@ void TFMain::TerminarPrograma()
 {
     m_terminado = true;
     TimerIniciarAplicacao->stop();
-    emit programaTerminado();
+    emit programEnded();
     QCoreApplication::exit(0);
 }
 
@@ -281,8 +281,8 @@ void TFMain::FecharJanelasFilhas()
 void TFMain::IniciarAmbienteTrabalho()
 {
     auto *workspace = new TFAmbienteTrabalho;
-    connect(workspace, &TFAmbienteTrabalho::menuPressionado, this, &TFMain::BotaoMenuPressionado);
-    connect(workspace, &TFAmbienteTrabalho::saidaPressionada, this, &QWidget::close);
+    connect(workspace, &TFAmbienteTrabalho::menuPressed, this, &TFMain::BotaoMenuPressionado);
+    connect(workspace, &TFAmbienteTrabalho::exitPressed, this, &QWidget::close);
     addWindow(workspace);
 }
 

@@ -49,11 +49,11 @@ public:
     static QDateTime RetornaHDMySQl(const QDateTime &pData, const QDateTime &pHora);
 
     // The connection status shown in the status bar's first panel.
-    QString estadoLigacao() const;
+    QString connectionStatus() const;
 
 signals:
     // The user declined to retry: the program ends at once.
-    void programaTerminado();
+    void programEnded();
 
 protected:
     void closeEvent(QCloseEvent *event) override;

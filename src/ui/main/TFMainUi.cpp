@@ -38,15 +38,15 @@ void TFMainUi::setupUi(QMainWindow *window)
     auto *layout = new QVBoxLayout(central);
     layout->setContentsMargins(2, 2, 2, 2);
     layout->addWidget(MDITab);
-    layout->addWidget(criarPainel(central));
-    layout->addWidget(criarAreaCliente(central), 1);
-    layout->addWidget(criarPainelAlarmes(central));
+    layout->addWidget(buildPanel(central));
+    layout->addWidget(buildClientArea(central), 1);
+    layout->addWidget(buildAlarmsPanel(central));
     window->setCentralWidget(central);
     StatusBar = new MainStatusBar(window);
     window->setStatusBar(StatusBar);
 }
 
-QFrame *TFMainUi::criarPainel(QWidget *parent)
+QFrame *TFMainUi::buildPanel(QWidget *parent)
 {
     Painel = named(new QFrame(parent), "Painel");
     Painel->setFrameShape(QFrame::StyledPanel);
@@ -84,13 +84,13 @@ QFrame *TFMainUi::criarPainel(QWidget *parent)
 }
 
 // The connection panels lie over the child windows, in the upper middle of the client area.
-QWidget *TFMainUi::criarAreaCliente(QWidget *parent)
+QWidget *TFMainUi::buildClientArea(QWidget *parent)
 {
     auto *area = new QWidget(parent);
-    PainelLigarServ = criarPainelLigacao(area, "PainelLigarServ", QStyle::SP_DriveNetIcon,
-                                         "A ligar ao servidor...", "aguarde...");
-    PainelErroLigacao = criarPainelLigacao(area, "PainelErroLigacao", QStyle::SP_MessageBoxCritical,
-                                           "Sem ligação...", "Erro na ligação ao servidor");
+    PainelLigarServ = buildConnectionPanel(area, "PainelLigarServ", QStyle::SP_DriveNetIcon,
+                                           "A ligar ao servidor...", "aguarde...");
+    PainelErroLigacao = buildConnectionPanel(area, "PainelErroLigacao", QStyle::SP_MessageBoxCritical,
+                                             "Sem ligação...", "Erro na ligação ao servidor");
     LbErroLig = PainelErroLigacao->findChild<QLabel *>(QStringLiteral("LbErroLig"));
     LbErroMotivo = PainelErroLigacao->findChild<QLabel *>(QStringLiteral("LbErroMotivo"));
     PainelErroLigacao->hide();
@@ -105,8 +105,8 @@ QWidget *TFMainUi::criarAreaCliente(QWidget *parent)
     return area;
 }
 
-QFrame *TFMainUi::criarPainelLigacao(QWidget *parent, const char *name, int icon, const char *first,
-                                     const char *second)
+QFrame *TFMainUi::buildConnectionPanel(QWidget *parent, const char *name, int icon, const char *first,
+                                       const char *second)
 {
     auto *panel = named(new QFrame(parent), name);
     panel->setFrameShape(QFrame::Box);
@@ -146,7 +146,7 @@ QFrame *TFMainUi::criarPainelLigacao(QWidget *parent, const char *name, int icon
 }
 
 // Laid out as the warnings panel is meant to look; nothing fills its grid or handles its buttons.
-QFrame *TFMainUi::criarPainelAlarmes(QWidget *parent)
+QFrame *TFMainUi::buildAlarmsPanel(QWidget *parent)
 {
     PainelJanelaAlarmes = named(new QFrame(parent), "PainelJanelaAlarmes");
     PainelJanelaAlarmes->setFrameShape(QFrame::StyledPanel);

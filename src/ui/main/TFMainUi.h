@@ -35,9 +35,9 @@ struct TFMainUi {
     void setupUi(QMainWindow *window);
 
 private:
-    QFrame *criarPainel(QWidget *parent);
-    QWidget *criarAreaCliente(QWidget *parent);
-    QFrame *criarPainelLigacao(QWidget *parent, const char *name, int icon, const char *first,
-                               const char *second);
-    QFrame *criarPainelAlarmes(QWidget *parent);
+    QFrame *buildPanel(QWidget *parent);
+    QWidget *buildClientArea(QWidget *parent);
+    QFrame *buildConnectionPanel(QWidget *parent, const char *name, int icon, const char *first,
+                                 const char *second);
+    QFrame *buildAlarmsPanel(QWidget *parent);
 };

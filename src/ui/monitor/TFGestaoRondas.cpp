@@ -35,10 +35,7 @@ namespace
 class WaitWindow
 {
 public:
-    explicit WaitWindow(QWidget *owner) : m_window(new TFJanelaAguProcess(owner))
-    {
-        m_window->mostrarAgora();
-    }
+    explicit WaitWindow(QWidget *owner) : m_window(new TFJanelaAguProcess(owner)) { m_window->showNow(); }
     ~WaitWindow() { delete m_window; }
     WaitWindow(const WaitWindow &) = delete;
     WaitWindow &operator=(const WaitWindow &) = delete;
@@ -66,7 +63,7 @@ TFGestaoRondas::TFGestaoRondas(WindowHost &host, QWidget *parent)
     setObjectName(QStringLiteral("TFGestaoRondas"));
     setWindowTitle(QStringLiteral("Gestao das Rondas "));
     setAttribute(Qt::WA_DeleteOnClose);
-    criarControlos();
+    buildControls();
 
     const SelectedInstallation installation = host.session().selectedInstallation();
     cIdInstalacaoSel = installation.id;
@@ -117,7 +114,7 @@ TFGestaoRondas::TFGestaoRondas(WindowHost &host, QWidget *parent)
     setDays(today, today);
     setPeriodTimes(DayBounds::startTime(), DayBounds::endTime());
     CarregarProblemas();
-    ligarEventos();
+    connectEvents();
     CarregarRondas();
     CarregarHistorial();
     cDiasSemanaTxt = {QString(),
@@ -132,7 +129,7 @@ TFGestaoRondas::TFGestaoRondas(WindowHost &host, QWidget *parent)
 
 TFGestaoRondas::~TFGestaoRondas() = default;
 
-void TFGestaoRondas::ligarEventos()
+void TFGestaoRondas::connectEvents()
 {
     auto guard = [this](void (TFGestaoRondas::*slot)()) { return ErrorDisplay::guarded(this, slot); };
     connect(BtPainelCancelar, &QPushButton::clicked, this, &QWidget::close);
@@ -168,7 +165,7 @@ void TFGestaoRondas::ligarEventos()
     connect(FotoCtrl, &PhotoLabel::doubleClicked, this, guard(&TFGestaoRondas::FotoCtrlDblClick));
 
     connect(BtValidarRonda, &QPushButton::clicked, this, guard(&TFGestaoRondas::BtValidarRondaClick));
-    ligarEventosSaidas();
+    connectOutputEvents();
 }
 
 // Period ------------------------------------------------------------------------------------------
@@ -363,7 +360,7 @@ void TFGestaoRondas::BtValidarRondaClick()
     struct Show { // the grid keeps the rows written so far, also after an error
         TFGestaoRondas *w;
         RouteValidation::Result &r;
-        ~Show() { w->mostrarValidacao(r); }
+        ~Show() { w->showValidation(r); }
     } show{this, result};
     const int roundId =
         MSQNomeRonda->recNo() >= 0 ? MSQNomeRonda->value(QStringLiteral("IdRegRdNome")).toInt() : 0;
@@ -379,13 +376,13 @@ void TFGestaoRondas::BtValidarRondaClick()
     }
 }
 
-void TFGestaoRondas::mostrarValidacao(const RouteValidation::Result &result)
+void TFGestaoRondas::showValidation(const RouteValidation::Result &result)
 {
     m_validationRows = result.rows;
     if (m_validationRows.isEmpty())
         m_validationRows << ValidationRow(); // the grid keeps its first data row
     cPrimeiraLinha = result.rows.isEmpty();
-    preencherSGRel();
+    fillSGRel();
     STHoraIniRonda->setText(result.startText());
     STHoraFimRonda->setText(result.endText());
     STTempoRonda->setText(result.durationText());
@@ -393,7 +390,7 @@ void TFGestaoRondas::mostrarValidacao(const RouteValidation::Result &result)
     STPntChecagem->setText(QString::number(result.points));
 }
 
-void TFGestaoRondas::preencherSGRel()
+void TFGestaoRondas::fillSGRel()
 {
     SGRel->clearContents();
     SGRel->setRowCount(int(m_validationRows.size()));

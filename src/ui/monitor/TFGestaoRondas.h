@@ -144,32 +144,32 @@ protected:
     WindowHost &m_host;
 
 private:
-    void criarControlos();
-    QWidget *criarPainelCima();
-    QWidget *criarPeriodo();
-    QWidget *criarRotas();
-    QWidget *criarHistorial();
-    QWidget *criarFotoObs();
-    QWidget *criarValidacao();
-    QWidget *criarLegenda();
-    QWidget *criarGrafico();
-    void ligarEventos();
+    void buildControls();
+    QWidget *buildTopPanel();
+    QWidget *buildPeriod();
+    QWidget *buildRoutes();
+    QWidget *buildHistory();
+    QWidget *buildPhotoRemarks();
+    QWidget *buildValidation();
+    QWidget *buildLegend();
+    QWidget *buildChart();
+    void connectEvents();
 
     void CarregarProblemas();
     void MSQNomeRondaAfterScroll();
     void MSHISTCalcFields(Query &row);
     void setDays(const QDate &start, const QDate &end);
     void setPeriodTimes(const QTime &start, const QTime &end);
-    void mostrarValidacao(const RouteValidation::Result &result);
-    void preencherSGRel();
+    void showValidation(const RouteValidation::Result &result);
+    void fillSGRel();
     QList<RouteValidation::ListedReading> listedReadings() const;
     QList<ReadingRow> listedRows() const;
     QString templatePath(const char *name) const;
     QString proposedName(const QString &prefix) const;
-    void gravarLivro(const QString &path,
-                     const std::function<void(xls::Workbook &, const ExportProgress &)> &fill,
-                     const char *templateName);
-    void ligarEventosSaidas();
+    void saveWorkbook(const QString &path,
+                      const std::function<void(xls::Workbook &, const ExportProgress &)> &fill,
+                      const char *templateName);
+    void connectOutputEvents();
 
     QueryGridModel *m_rondasModel;
     QueryGridModel *m_histModel;

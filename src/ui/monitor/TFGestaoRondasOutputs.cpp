@@ -36,7 +36,7 @@
 #include <QStackedBarSeries>
 #include <QValueAxis>
 
-void TFGestaoRondas::ligarEventosSaidas()
+void TFGestaoRondas::connectOutputEvents()
 {
     connect(BtExpPrinterPntLidos, &QPushButton::clicked, this,
             ErrorDisplay::guarded(this, &TFGestaoRondas::BtExpPrinterPntLidosClick));
@@ -62,9 +62,9 @@ QString TFGestaoRondas::proposedName(const QString &prefix) const
 
 // Opens the template, fills it under the cancellable progress window and saves it under the chosen
 // name, which an older file keeps until the new workbook is complete; then opens it.
-void TFGestaoRondas::gravarLivro(const QString &path,
-                                 const std::function<void(xls::Workbook &, const ExportProgress &)> &fill,
-                                 const char *templateName)
+void TFGestaoRondas::saveWorkbook(const QString &path,
+                                  const std::function<void(xls::Workbook &, const ExportProgress &)> &fill,
+                                  const char *templateName)
 {
     {
         TFJanelaCancelarProcesso progress(this);
@@ -113,7 +113,7 @@ void TFGestaoRondas::BtExpPrinterPntLidosClick()
     // The list is read without moving its cursor, so the current reading stays where it was.
     const QList<ReadingRow> rows = listedRows();
     const QString installation = LbInstalacao->text();
-    gravarLivro(
+    saveWorkbook(
         path,
         [&](xls::Workbook &book, const ExportProgress &progress) {
             ReadingsWorkbook::fill(book, installation, Clock::today(), rows, progress);
@@ -136,7 +136,7 @@ void TFGestaoRondas::BtExpPrinterValidacaoClick()
         MSQNomeRonda->recNo() >= 0 ? MSQNomeRonda->value(QStringLiteral("NomeId")).toString() : QString();
     const QString installation = LbInstalacao->text();
     const QList<ValidationRow> rows = m_validationRows;
-    gravarLivro(
+    saveWorkbook(
         path,
         [&](xls::Workbook &book, const ExportProgress &progress) {
             ValidationWorkbook::fill(book, installation, Clock::today(), round, rows, progress);
@@ -205,6 +205,6 @@ void TFGestaoRondas::CBGrafControloClick()
 void TFGestaoRondas::FotoCtrlDblClick()
 {
     auto *viewer = new TFVisualizarImg(m_host);
-    viewer->carregarFoto(MSHIST->value(QStringLiteral("FotoCtrl")).toByteArray());
+    viewer->loadPhoto(MSHIST->value(QStringLiteral("FotoCtrl")).toByteArray());
     viewer->exec();
 }

@@ -91,29 +91,29 @@ QLabel *resultText(QWidget *parent, const char *name, const QString &text)
 // Two columns: the period, rounds and photo on the left; on the right the readings over the
 // validation, with the legend and chart beside it. Splitters let the user give the lists the room,
 // and nothing holds a width that a 1024-pixel screen cannot give.
-void TFGestaoRondas::criarControlos()
+void TFGestaoRondas::buildControls()
 {
     auto *left = new QWidget(this);
     auto *leftLayout = new QVBoxLayout(left);
     leftLayout->setContentsMargins(0, 0, 0, 0);
-    leftLayout->addWidget(criarPeriodo());
-    leftLayout->addWidget(criarRotas(), 1);
-    leftLayout->addWidget(criarFotoObs(), 1);
+    leftLayout->addWidget(buildPeriod());
+    leftLayout->addWidget(buildRoutes(), 1);
+    leftLayout->addWidget(buildPhotoRemarks(), 1);
 
     auto *side = new QWidget(this);
     auto *sideLayout = new QVBoxLayout(side);
     sideLayout->setContentsMargins(0, 0, 0, 0);
-    sideLayout->addWidget(criarLegenda());
-    sideLayout->addWidget(criarGrafico(), 1);
+    sideLayout->addWidget(buildLegend());
+    sideLayout->addWidget(buildChart(), 1);
 
     auto *bottom = named(new QSplitter(Qt::Horizontal, this), "SplitValidacao");
-    bottom->addWidget(criarValidacao());
+    bottom->addWidget(buildValidation());
     bottom->addWidget(side);
     bottom->setStretchFactor(0, 3);
     bottom->setStretchFactor(1, 1);
 
     auto *right = named(new QSplitter(Qt::Vertical, this), "SplitHistorial");
-    right->addWidget(criarHistorial());
+    right->addWidget(buildHistory());
     right->addWidget(bottom);
     right->setStretchFactor(0, 3);
     right->setStretchFactor(1, 2);
@@ -128,11 +128,11 @@ void TFGestaoRondas::criarControlos()
         s->setChildrenCollapsible(false);
 
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(criarPainelCima());
+    layout->addWidget(buildTopPanel());
     layout->addWidget(split, 1);
 }
 
-QWidget *TFGestaoRondas::criarPainelCima()
+QWidget *TFGestaoRondas::buildTopPanel()
 {
     auto *panel = named(new QWidget(this), "PainelCima");
     LbGrupo = named(new QLabel(QStringLiteral("Grupo "), panel), "LbGrupo");
@@ -153,7 +153,7 @@ QWidget *TFGestaoRondas::criarPainelCima()
     return panel;
 }
 
-QWidget *TFGestaoRondas::criarPeriodo()
+QWidget *TFGestaoRondas::buildPeriod()
 {
     auto *box = named(new QGroupBox(QStringLiteral("período"), this), "PainelPeriodo");
     EdDataFiltroInicial = named(new QDateEdit(box), "EdDataFiltroInicial");
@@ -182,7 +182,7 @@ QWidget *TFGestaoRondas::criarPeriodo()
     return box;
 }
 
-QWidget *TFGestaoRondas::criarRotas()
+QWidget *TFGestaoRondas::buildRoutes()
 {
     auto *box = named(new QGroupBox(QStringLiteral("rotas pré definidas"), this), "PainelRotas");
     DBGridAreas = named(new QTableView(box), "DBGridAreas");
@@ -205,7 +205,7 @@ QWidget *TFGestaoRondas::criarRotas()
     return box;
 }
 
-QWidget *TFGestaoRondas::criarHistorial()
+QWidget *TFGestaoRondas::buildHistory()
 {
     auto *box =
         named(new QGroupBox(QStringLiteral("listagem de pontos lidos  entre as datas/horas definidas"), this),
@@ -259,7 +259,7 @@ QWidget *TFGestaoRondas::criarHistorial()
     return box;
 }
 
-QWidget *TFGestaoRondas::criarFotoObs()
+QWidget *TFGestaoRondas::buildPhotoRemarks()
 {
     auto *box = named(new QGroupBox(QStringLiteral("foto de controlo"), this), "PainelFoto");
     FotoCtrl = new PhotoLabel(QStringLiteral("FotoCtrl"), box);
@@ -288,7 +288,7 @@ QWidget *TFGestaoRondas::criarFotoObs()
     return box;
 }
 
-QWidget *TFGestaoRondas::criarValidacao()
+QWidget *TFGestaoRondas::buildValidation()
 {
     auto *box = named(new QGroupBox(QStringLiteral("validação da ronda "), this), "PainelValidacao");
     BtValidarRonda = named(new QPushButton(QStringLiteral("Validar rota"), box), "BtValidarRonda");
@@ -351,7 +351,7 @@ QWidget *TFGestaoRondas::criarValidacao()
     return box;
 }
 
-QWidget *TFGestaoRondas::criarLegenda()
+QWidget *TFGestaoRondas::buildLegend()
 {
     auto *box = named(new QGroupBox(this), "PainelLegenda");
     auto *layout = new QVBoxLayout(box);
@@ -372,7 +372,7 @@ QWidget *TFGestaoRondas::criarLegenda()
     return box;
 }
 
-QWidget *TFGestaoRondas::criarGrafico()
+QWidget *TFGestaoRondas::buildChart()
 {
     auto *holder = new QWidget(this);
     CBGrafControlo =

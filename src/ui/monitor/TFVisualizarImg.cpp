@@ -61,7 +61,7 @@ TFVisualizarImg::TFVisualizarImg(WindowHost &host, QWidget *parent)
     // main window, once its layout has given it its size.
 }
 
-void TFVisualizarImg::carregarFoto(const QByteArray &jpeg)
+void TFVisualizarImg::loadPhoto(const QByteArray &jpeg)
 {
     FotoGuardar->setPhoto(jpeg);
 }

@@ -17,7 +17,7 @@ public:
     explicit TFVisualizarImg(WindowHost &host, QWidget *parent = nullptr);
 
     // The reading's photo (JPEG data).
-    void carregarFoto(const QByteArray &jpeg);
+    void loadPhoto(const QByteArray &jpeg);
     void BtExportarFotografiaClick();
 
     QLabel *LbGrupo;

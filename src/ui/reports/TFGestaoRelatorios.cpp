@@ -32,8 +32,8 @@ TFGestaoRelatorios::TFGestaoRelatorios(WindowHost &host, QWidget *parent)
     setWindowTitle(QStringLiteral("Relatórios"));
     setAttribute(Qt::WA_DeleteOnClose);
     MSEst->setObjectName(QStringLiteral("MSEst"));
-    PainelCima = criarPainelCima();
-    ScrollBox1 = criarScrollBox();
+    PainelCima = buildTopPanel();
+    ScrollBox1 = buildScrollBox();
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(PainelCima);
     layout->addWidget(ScrollBox1, 1);
@@ -54,7 +54,7 @@ TFGestaoRelatorios::TFGestaoRelatorios(WindowHost &host, QWidget *parent)
             ErrorDisplay::guarded(this, &TFGestaoRelatorios::BtAnaliseSemanalEstClick));
 }
 
-QWidget *TFGestaoRelatorios::criarPainelCima()
+QWidget *TFGestaoRelatorios::buildTopPanel()
 {
     auto *panel = new QWidget(this);
     panel->setObjectName(QStringLiteral("PainelCima"));
@@ -75,7 +75,7 @@ QWidget *TFGestaoRelatorios::criarPainelCima()
     return panel;
 }
 
-QScrollArea *TFGestaoRelatorios::criarScrollBox()
+QScrollArea *TFGestaoRelatorios::buildScrollBox()
 {
     auto *box = new QScrollArea(this);
     box->setObjectName(QStringLiteral("ScrollBox1"));

@@ -39,8 +39,8 @@ public:
     void BtAnaliseSemanalEstClick();
 
 private:
-    QWidget *criarPainelCima();
-    QScrollArea *criarScrollBox();
+    QWidget *buildTopPanel();
+    QScrollArea *buildScrollBox();
     void BtPainelCancelarClick();
 
     WindowHost &m_host;

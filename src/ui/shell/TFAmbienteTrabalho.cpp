@@ -14,19 +14,19 @@ TFAmbienteTrabalho::TFAmbienteTrabalho(QWidget *parent) : QWidget(parent)
     setAttribute(Qt::WA_DeleteOnClose);
 
     BtGestaoRondas =
-        criarBotao("BtGestaoRondas", QStringLiteral("Rondas"), QStyle::SP_FileDialogDetailedView);
-    BtParRondas = criarBotao("BtParRondas", QStringLiteral("Par. Rondas"), QStyle::SP_FileDialogListView);
-    BtUtilizadores = criarBotao("BtUtilizadores", QStringLiteral("Par. utiliz"), QStyle::SP_DirHomeIcon);
-    BtRelatorios = criarBotao("BtRelatorios", QStringLiteral("Relatórios"), QStyle::SP_FileIcon);
-    BtParAplicacao = criarBotao("BtParAplicacao", QStringLiteral("Par. aplic."), QStyle::SP_ComputerIcon);
-    BtSaida = criarBotao("BtSaida", QStringLiteral("saida"), QStyle::SP_DialogCloseButton);
+        buildButton("BtGestaoRondas", QStringLiteral("Rondas"), QStyle::SP_FileDialogDetailedView);
+    BtParRondas = buildButton("BtParRondas", QStringLiteral("Par. Rondas"), QStyle::SP_FileDialogListView);
+    BtUtilizadores = buildButton("BtUtilizadores", QStringLiteral("Par. utiliz"), QStyle::SP_DirHomeIcon);
+    BtRelatorios = buildButton("BtRelatorios", QStringLiteral("Relatórios"), QStyle::SP_FileIcon);
+    BtParAplicacao = buildButton("BtParAplicacao", QStringLiteral("Par. aplic."), QStyle::SP_ComputerIcon);
+    BtSaida = buildButton("BtSaida", QStringLiteral("saida"), QStyle::SP_DialogCloseButton);
     BtParAplicacao->hide();
 
     const std::pair<QToolButton *, int> codes[] = {
         {BtGestaoRondas, 1}, {BtParRondas, 4}, {BtUtilizadores, 5}, {BtRelatorios, 7}, {BtParAplicacao, 6}};
     for (const auto &[button, code] : codes)
-        connect(button, &QToolButton::clicked, this, [this, code = code] { emit menuPressionado(code); });
-    connect(BtSaida, &QToolButton::clicked, this, &TFAmbienteTrabalho::saidaPressionada);
+        connect(button, &QToolButton::clicked, this, [this, code = code] { emit menuPressed(code); });
+    connect(BtSaida, &QToolButton::clicked, this, &TFAmbienteTrabalho::exitPressed);
 
     auto *grid = new QGridLayout;
     grid->addWidget(BtGestaoRondas, 0, 0);
@@ -37,14 +37,14 @@ TFAmbienteTrabalho::TFAmbienteTrabalho(QWidget *parent) : QWidget(parent)
     grid->addWidget(BtParAplicacao, 1, 2);
     grid->setSpacing(24);
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(criarPainelCima());
+    layout->addWidget(buildTopPanel());
     layout->addStretch();
     layout->addLayout(grid);
     layout->setAlignment(grid, Qt::AlignHCenter);
     layout->addStretch(2);
 }
 
-QToolButton *TFAmbienteTrabalho::criarBotao(const char *name, const QString &badge, int icon)
+QToolButton *TFAmbienteTrabalho::buildButton(const char *name, const QString &badge, int icon)
 {
     auto *button = new QToolButton(this);
     button->setObjectName(QLatin1String(name));
@@ -56,7 +56,7 @@ QToolButton *TFAmbienteTrabalho::criarBotao(const char *name, const QString &bad
     return button;
 }
 
-QWidget *TFAmbienteTrabalho::criarPainelCima()
+QWidget *TFAmbienteTrabalho::buildTopPanel()
 {
     auto *panel = new QWidget(this);
     panel->setObjectName(QStringLiteral("PainelCima"));

@@ -22,10 +22,10 @@ public:
     QToolButton *BtFechar;
 
 signals:
-    void menuPressionado(int pEscolha);
-    void saidaPressionada();
+    void menuPressed(int pEscolha);
+    void exitPressed();
 
 private:
-    QToolButton *criarBotao(const char *name, const QString &badge, int icon);
-    QWidget *criarPainelCima();
+    QToolButton *buildButton(const char *name, const QString &badge, int icon);
+    QWidget *buildTopPanel();
 };

@@ -26,7 +26,7 @@ TFEntradaPassword::TFEntradaPassword(Connection *connection, SessionContext &ses
     setObjectName(QStringLiteral("TFEntradaPassword"));
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(true);
-    criarControlos();
+    buildControls();
     LbVersao->setText(QStringLiteral("4.0 2014.10.08"));
     MostrarHoraData();
     TimerPassWord->start();
@@ -90,12 +90,12 @@ bool TFEntradaPassword::ValidarPassword()
         if (locale.toUpper(MSQUtilizadores->value(QStringLiteral("Password")).toString()) != typed)
             continue;
         const int id = MSQUtilizadores->value(QStringLiteral("IdRegUtiliz")).toInt();
-        const bool gestor = MSQUtilizadores->value(QStringLiteral("Estado")).toInt() == 2;
+        const bool administrator = MSQUtilizadores->value(QStringLiteral("Estado")).toInt() == 2;
         MSQUtilizadores->edit();
         MSQUtilizadores->setValue(QStringLiteral("DataEntrada"), Clock::now());
         MSQUtilizadores->post();
         m_session.cIdRegUtilizador = id;
-        m_session.cUtilizadorGestor = gestor;
+        m_session.cUtilizadorGestor = administrator;
         return true;
     }
     return false;
@@ -137,7 +137,7 @@ void TFEntradaPassword::MostrarHoraData()
     LbHoraData->setText(Clock::now().toString(QStringLiteral("dd.MM.yyyy hh:mm:ss")));
 }
 
-void TFEntradaPassword::criarControlos()
+void TFEntradaPassword::buildControls()
 {
     auto *frame = new QFrame(this);
     frame->setObjectName(QStringLiteral("MolduraSombra"));

@@ -41,7 +41,7 @@ protected:
     void done(int result) override;
 
 private:
-    void criarControlos();
+    void buildControls();
     void CarregarUtilizadores(int idInstalacaoSel);
     bool ValidarPassword();
     void MostrarHoraData();

@@ -26,17 +26,17 @@ TFJanelaAguProcess::TFJanelaAguProcess(QWidget *parent)
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     m_animation->setInterval(50);
-    connect(m_animation, &QTimer::timeout, this, &TFJanelaAguProcess::avancar);
+    connect(m_animation, &QTimer::timeout, this, &TFJanelaAguProcess::advance);
     m_animation->start();
 }
 
-void TFJanelaAguProcess::mostrarAgora()
+void TFJanelaAguProcess::showNow()
 {
     show();
     repaint();
 }
 
-void TFJanelaAguProcess::avancar()
+void TFJanelaAguProcess::advance()
 {
     AdvEstadoProcesso->setPosition(AdvEstadoProcesso->position() >= 95 ? 5
                                                                        : AdvEstadoProcesso->position() + 5);

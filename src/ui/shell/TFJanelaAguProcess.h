@@ -15,12 +15,12 @@ public:
     explicit TFJanelaAguProcess(QWidget *parent);
 
     // Shows the window and paints it at once.
-    void mostrarAgora();
+    void showNow();
 
     CircularProgress *AdvEstadoProcesso;
 
 private:
-    void avancar();
+    void advance();
 
     QTimer *m_animation;
 };

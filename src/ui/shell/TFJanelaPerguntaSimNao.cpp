@@ -38,17 +38,17 @@ TFJanelaPerguntaSimNao::TFJanelaPerguntaSimNao(QWidget *parent)
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-void TFJanelaPerguntaSimNao::adicionarLinha(const QString &line)
+void TFJanelaPerguntaSimNao::addLine(const QString &line)
 {
     Msg->appendPlainText(line);
 }
 
-QStringList TFJanelaPerguntaSimNao::linhas() const
+QStringList TFJanelaPerguntaSimNao::lines() const
 {
     return Msg->toPlainText().split(QLatin1Char('\n'));
 }
 
-bool TFJanelaPerguntaSimNao::perguntar()
+bool TFJanelaPerguntaSimNao::ask()
 {
     if (const auto answer = DialogSeam::answerQuestion(objectName(), Msg->toPlainText())) {
         deleteLater();

@@ -14,10 +14,10 @@ class TFJanelaPerguntaSimNao : public QDialog
 public:
     explicit TFJanelaPerguntaSimNao(QWidget *parent);
 
-    void adicionarLinha(const QString &line);
-    QStringList linhas() const;
+    void addLine(const QString &line);
+    QStringList lines() const;
     // Shows the question modally: true only for "Sim".
-    bool perguntar();
+    bool ask();
 
     QPlainTextEdit *Msg;
     QPushButton *BtSim;

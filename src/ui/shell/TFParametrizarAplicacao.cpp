@@ -38,12 +38,12 @@ TFParametrizarAplicacao::TFParametrizarAplicacao(QWidget *parent)
     field->addWidget(BtNomeBaseDados, 1, 1);
     field->setColumnStretch(2, 1);
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(criarPainelCima());
+    layout->addWidget(buildTopPanel());
     layout->addLayout(field);
     layout->addStretch();
 }
 
-QWidget *TFParametrizarAplicacao::criarPainelCima()
+QWidget *TFParametrizarAplicacao::buildTopPanel()
 {
     auto *panel = new QWidget(this);
     panel->setObjectName(QStringLiteral("PainelCima"));

@@ -23,5 +23,5 @@ public:
     QPushButton *BtFechar;
 
 private:
-    QWidget *criarPainelCima();
+    QWidget *buildTopPanel();
 };

@@ -34,11 +34,11 @@ TFParUtilizadores::TFParUtilizadores(WindowHost &host, QWidget *parent)
     m_scope = UserScope::fromSession(host.session().context(), cIdInstalacaoSel);
     MSQueryUtilizadores->addCalculatedField(QStringLiteral("AuxEstado"));
     MSQueryUtilizadores->setCalcFields([this](Query &q) { MSQueryUtilizadoresCalcFields(q); });
-    criarControlos();
+    buildControls();
     cIdRegActual = 0;
-    BtInserir->setEnabled(m_scope.gestor);
-    BtRemover->setEnabled(m_scope.gestor);
-    if (m_scope.grupo) {
+    BtInserir->setEnabled(m_scope.administrator);
+    BtRemover->setEnabled(m_scope.administrator);
+    if (m_scope.groupScope) {
         LbGrupo->setText(selected.groupName);
         LbGrupo->setVisible(true);
     }
@@ -75,7 +75,7 @@ void TFParUtilizadores::BtInserirClick()
 {
     cIdRegActual = 0;
     TFParUtilizadoresEditar editor(m_host.JanelaOK(), m_host.mainWindow());
-    editor.setPerfilEnabled(m_scope.gestor);
+    editor.setProfileEnabled(m_scope.administrator);
     if (editor.exec() == QDialog::Accepted)
         GravarUtilizador(editor);
 }
@@ -92,7 +92,7 @@ void TFParUtilizadores::BtAlterarClick()
                     MSQueryUtilizadores->value(QStringLiteral("Password")).toString(),
                     MSQueryUtilizadores->value(QStringLiteral("EMail")).toString()});
     editor.setEstado(MSQueryUtilizadores->value(QStringLiteral("Estado")).toInt());
-    editor.setPerfilEnabled(m_scope.gestor);
+    editor.setProfileEnabled(m_scope.administrator);
     if (editor.exec() == QDialog::Accepted)
         GravarUtilizador(editor);
 }
@@ -122,7 +122,7 @@ void TFParUtilizadores::BtRemoverClick()
     UserStore store(*m_host.MSLigacaoBD(), m_scope);
     if (!m_host.JanelaSimNao()->ask(
             RemovalQuestion::user(MSQueryUtilizadores->value(QStringLiteral("NomeUtilizador")).toString(),
-                                  m_scope.grupo, store.hasOtherLinks(cIdRegActual))))
+                                  m_scope.groupScope, store.hasOtherLinks(cIdRegActual))))
         return;
     store.remove(cIdRegActual);
     MSQueryUtilizadores->refresh();
@@ -137,7 +137,7 @@ QPushButton *TFParUtilizadores::iconButton(const QString &name, int icon, const 
     return button;
 }
 
-void TFParUtilizadores::criarControlos()
+void TFParUtilizadores::buildControls()
 {
     DBGrid = new QTableView(this);
     DBGrid->setObjectName(QStringLiteral("DBGrid"));
@@ -159,12 +159,12 @@ void TFParUtilizadores::criarControlos()
             ErrorDisplay::guarded(this, &TFParUtilizadores::BtAlterarClick));
 
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(criarPainelCima());
+    layout->addWidget(buildTopPanel());
     layout->addWidget(DBGrid, 1);
-    layout->addWidget(criarPainelBaixo());
+    layout->addWidget(buildBottomPanel());
 }
 
-QWidget *TFParUtilizadores::criarPainelCima()
+QWidget *TFParUtilizadores::buildTopPanel()
 {
     auto *panel = new QWidget(this);
     panel->setObjectName(QStringLiteral("PainelCima"));
@@ -197,7 +197,7 @@ QWidget *TFParUtilizadores::criarPainelCima()
     return panel;
 }
 
-QWidget *TFParUtilizadores::criarPainelBaixo()
+QWidget *TFParUtilizadores::buildBottomPanel()
 {
     auto *panel = new QWidget(this);
     panel->setObjectName(QStringLiteral("PainelBaixo"));

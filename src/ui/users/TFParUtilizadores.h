@@ -55,9 +55,9 @@ public:
 private:
     void MSQueryUtilizadoresCalcFields(Query &query);
     void GravarUtilizador(const TFParUtilizadoresEditar &editor);
-    void criarControlos();
-    QWidget *criarPainelCima();
-    QWidget *criarPainelBaixo();
+    void buildControls();
+    QWidget *buildTopPanel();
+    QWidget *buildBottomPanel();
     QPushButton *iconButton(const QString &name, int icon, const QString &tip);
 
     WindowHost &m_host;

@@ -41,7 +41,7 @@ TFParUtilizadoresEditar::TFParUtilizadoresEditar(MessageDialog *janelaOK, QWidge
     BtNomeUtilizador = clearButton(EdNomeUtilizador, QStringLiteral("BtNomeUtilizador"));
     BtPassword = clearButton(EdPassword, QStringLiteral("BtPassword"));
     BtEmail = clearButton(EdEmail, QStringLiteral("BtEmail"));
-    RGEstado = criarPerfil();
+    RGEstado = buildProfile();
     BtGravar->setObjectName(QStringLiteral("BtGravar"));
     BtGravar->setToolTip(QStringLiteral("Criar Novo"));
     BtCancelar->setObjectName(QStringLiteral("BtCancelar"));
@@ -86,7 +86,7 @@ QPushButton *TFParUtilizadoresEditar::clearButton(QLineEdit *edit, const QString
     return button;
 }
 
-QGroupBox *TFParUtilizadoresEditar::criarPerfil()
+QGroupBox *TFParUtilizadoresEditar::buildProfile()
 {
     auto *box = new QGroupBox(QStringLiteral("Perfil do utilizador..."), this);
     box->setObjectName(QStringLiteral("RGEstado"));
@@ -142,7 +142,7 @@ void TFParUtilizadoresEditar::setEstado(int estado)
     m_estados->setExclusive(true);
 }
 
-void TFParUtilizadoresEditar::setPerfilEnabled(bool enabled)
+void TFParUtilizadoresEditar::setProfileEnabled(bool enabled)
 {
     RGEstado->setEnabled(enabled);
 }

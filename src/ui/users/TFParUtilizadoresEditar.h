@@ -40,11 +40,11 @@ public:
     // The chosen profile; -1 when none is chosen (a link outside the three profiles).
     int estado() const;
     void setEstado(int estado);
-    void setPerfilEnabled(bool enabled);
+    void setProfileEnabled(bool enabled);
 
 private:
     QPushButton *clearButton(QLineEdit *edit, const QString &name);
-    QGroupBox *criarPerfil();
+    QGroupBox *buildProfile();
 
     MessageDialog *m_janelaOK;
     QButtonGroup *m_estados;

@@ -25,7 +25,7 @@ class UserStoreTest : public QObject
     Q_OBJECT
 
     std::unique_ptr<TestRows> rows;
-    int grupo = 0, outroGrupo = 0, instalacao = 0, outraInstalacao = 0;
+    int groupId = 0, otherGroupId = 0, installationId = 0, otherInstallationId = 0;
     int ana = 0; // administrator of the group and of the installation
     int rui = 0; // in service in the group and in the installation
     const QDateTime moment{QDate(2024, 3, 5), QTime(10, 11, 12, 345)};
@@ -98,9 +98,9 @@ class UserStoreTest : public QObject
                    .toInt() == 1;
     }
 
-    UserScope scope(bool grupoScope, int logged, bool gestor) const
+    UserScope scope(bool groupScope, int logged, bool administrator) const
     {
-        return {grupoScope, grupo, instalacao, logged, gestor};
+        return {groupScope, groupId, installationId, logged, administrator};
     }
 
     // A table renamed away makes the next statement on it fail, on every backend.
@@ -119,16 +119,16 @@ private slots:
         rows = std::make_unique<TestRows>(backend.params);
         for (const QString &table : {Grp, Inst, QStringLiteral("Utilizadores")})
             exec(QStringLiteral("DELETE FROM %1").arg(table));
-        grupo = 11;
-        outroGrupo = 12;
-        instalacao = 21;
-        outraInstalacao = 22;
+        groupId = 11;
+        otherGroupId = 12;
+        installationId = 21;
+        otherInstallationId = 22;
         ana = user(QStringLiteral("Ana"), QStringLiteral("segredo"));
         rui = user(QStringLiteral("Rui"), QStringLiteral("abcd"));
-        link(Grp, ana, grupo, 2);
-        link(Inst, ana, instalacao, 2);
-        link(Grp, rui, grupo, 1);
-        link(Inst, rui, instalacao, 1);
+        link(Grp, ana, groupId, 2);
+        link(Inst, ana, installationId, 2);
+        link(Grp, rui, groupId, 1);
+        link(Inst, rui, installationId, 1);
     }
 
     void cleanup()
@@ -175,16 +175,16 @@ private slots:
 
     void createWritesUserAndLink_data()
     {
-        QTest::addColumn<bool>("grupoScope");
+        QTest::addColumn<bool>("groupScope");
         QTest::newRow("group") << true;
         QTest::newRow("installation") << false;
     }
 
     void createWritesUserAndLink()
     {
-        QFETCH(bool, grupoScope);
+        QFETCH(bool, groupScope);
         const int id =
-            UserStore(rows->connection, scope(grupoScope, ana, true))
+            UserStore(rows->connection, scope(groupScope, ana, true))
                 .create({QStringLiteral(" Inês"), QStringLiteral("    "), QStringLiteral("i@x.pt")}, 0);
         QCOMPARE(value(QStringLiteral("Select NomeUtilizador from Utilizadores Where IdRegUtiliz = :PAR_U"),
                        {{QStringLiteral("PAR_U"), id}})
@@ -198,15 +198,15 @@ private slots:
                        {{QStringLiteral("PAR_U"), id}})
                      .toDateTime(),
                  moment);
-        QCOMPARE(links(grupoScope ? Grp : Inst, id), 1);
-        QCOMPARE(links(grupoScope ? Inst : Grp, id), 0);
-        QCOMPARE(estado(grupoScope ? Grp : Inst, id, grupoScope ? grupo : instalacao), 0);
+        QCOMPARE(links(groupScope ? Grp : Inst, id), 1);
+        QCOMPARE(links(groupScope ? Inst : Grp, id), 0);
+        QCOMPARE(estado(groupScope ? Grp : Inst, id, groupScope ? groupId : installationId), 0);
     }
 
     // What the removal of the scope's link leaves, by the user's other links.
     void removal_data()
     {
-        QTest::addColumn<bool>("grupoScope");
+        QTest::addColumn<bool>("groupScope");
         QTest::addColumn<QString>("otherTable");
         QTest::addColumn<bool>("otherOfSameKind"); // another group (or installation) of the scope's kind
         QTest::addColumn<bool>("rowStays");
@@ -220,22 +220,22 @@ private slots:
 
     void removal()
     {
-        QFETCH(bool, grupoScope);
+        QFETCH(bool, groupScope);
         QFETCH(QString, otherTable);
         QFETCH(bool, otherOfSameKind);
         QFETCH(bool, rowStays);
         const int ze = user(QStringLiteral("Zé"), QStringLiteral("1234"));
-        link(grupoScope ? Grp : Inst, ze, grupoScope ? grupo : instalacao, 1);
+        link(groupScope ? Grp : Inst, ze, groupScope ? groupId : installationId, 1);
         if (!otherTable.isEmpty()) {
             const bool groupLink = otherTable == Grp;
-            const int where = groupLink ? (otherOfSameKind ? outroGrupo : grupo)
-                                        : (otherOfSameKind ? outraInstalacao : instalacao);
+            const int where = groupLink ? (otherOfSameKind ? otherGroupId : groupId)
+                                        : (otherOfSameKind ? otherInstallationId : installationId);
             link(otherTable, ze, where, 2);
         }
         const int otherLinks = otherTable.isEmpty() ? 0 : 1;
         const QStringList before = snapshot();
 
-        QCOMPARE(UserStore(rows->connection, scope(grupoScope, ana, true)).remove(ze), !rowStays);
+        QCOMPARE(UserStore(rows->connection, scope(groupScope, ana, true)).remove(ze), !rowStays);
         QCOMPARE(exists(ze), rowStays);
         QCOMPARE(links(Grp, ze) + links(Inst, ze), otherLinks);
         // Nobody else's rows moved: the other users keep theirs.
@@ -253,24 +253,24 @@ private slots:
     // A failure between the two writes undoes the first.
     void failedCreationWritesNothing_data()
     {
-        QTest::addColumn<bool>("grupoScope");
+        QTest::addColumn<bool>("groupScope");
         QTest::newRow("group") << true;
         QTest::newRow("installation") << false;
     }
 
     void failedCreationWritesNothing()
     {
-        QFETCH(bool, grupoScope);
-        const QString table = grupoScope ? Grp : Inst;
+        QFETCH(bool, groupScope);
+        const QString table = groupScope ? Grp : Inst;
         const QStringList before = snapshot();
         rename(table, QStringLiteral("Desviada"));
         QVERIFY_THROWS_EXCEPTION(DbError,
-                                 UserStore(rows->connection, scope(grupoScope, ana, true))
+                                 UserStore(rows->connection, scope(groupScope, ana, true))
                                      .create({QStringLiteral("Novo"), QStringLiteral("abcd"), {}}, 1));
         rename(QStringLiteral("Desviada"), table);
         QCOMPARE(snapshot(), before);
         // The connection goes on working after the rollback.
-        UserStore(rows->connection, scope(grupoScope, ana, true))
+        UserStore(rows->connection, scope(groupScope, ana, true))
             .create({QStringLiteral("Novo"), QStringLiteral("abcd"), {}}, 1);
         QCOMPARE(snapshot().size(), before.size() + 2);
     }
@@ -278,7 +278,7 @@ private slots:
     void failedRemovalWritesNothing()
     {
         const int ze = user(QStringLiteral("Zé"), QStringLiteral("1234"));
-        link(Grp, ze, grupo, 1);
+        link(Grp, ze, groupId, 1);
         const QStringList before = snapshot();
         rename(QStringLiteral("Utilizadores"), QStringLiteral("Desviada"));
         QVERIFY_THROWS_EXCEPTION(DbError, UserStore(rows->connection, scope(true, ana, true)).remove(ze));
@@ -290,8 +290,8 @@ private slots:
     {
         UserStore(rows->connection, scope(true, ana, true))
             .change(rui, {QStringLiteral("Rui P"), QStringLiteral("nova1"), QStringLiteral("r@x.pt")}, 2);
-        QCOMPARE(estado(Grp, rui, grupo), 2);
-        QCOMPARE(estado(Inst, rui, instalacao), 1); // another scope's link keeps its profile
+        QCOMPARE(estado(Grp, rui, groupId), 2);
+        QCOMPARE(estado(Inst, rui, installationId), 1); // another scope's link keeps its profile
         QCOMPARE(value(QStringLiteral("Select EMail from Utilizadores Where IdRegUtiliz = :PAR_U"),
                        {{QStringLiteral("PAR_U"), rui}})
                      .toString(),
@@ -301,14 +301,14 @@ private slots:
              {{QStringLiteral("PAR_U"), rui}});
         UserStore(rows->connection, scope(true, ana, true))
             .change(rui, {QStringLiteral("Rui"), QStringLiteral("nova1"), {}}, std::nullopt);
-        QCOMPARE(estado(Grp, rui, grupo), 7);
+        QCOMPARE(estado(Grp, rui, groupId), 7);
     }
 
     void nonAdministratorKeepsHisProfile()
     {
         UserStore(rows->connection, scope(false, rui, false))
             .change(rui, {QStringLiteral("Rui"), QStringLiteral("outra"), {}}, 2);
-        QCOMPARE(estado(Inst, rui, instalacao), 1);
+        QCOMPARE(estado(Inst, rui, installationId), 1);
         QCOMPARE(value(QStringLiteral("Select Password from Utilizadores Where IdRegUtiliz = :PAR_U"),
                        {{QStringLiteral("PAR_U"), rui}})
                      .toString(),
@@ -320,7 +320,7 @@ private slots:
     {
         QTest::addColumn<QString>("operation");
         QTest::addColumn<int>("logged");
-        QTest::addColumn<bool>("gestor");
+        QTest::addColumn<bool>("administrator");
         QTest::addColumn<int>("target"); // 0: a user linked elsewhere only
         QTest::addColumn<QString>("nome");
         QTest::addColumn<QString>("message");
@@ -342,15 +342,15 @@ private slots:
     {
         QFETCH(QString, operation);
         QFETCH(int, logged);
-        QFETCH(bool, gestor);
+        QFETCH(bool, administrator);
         QFETCH(int, target);
         QFETCH(QString, nome);
         QFETCH(QString, message);
         const int stranger = user(QStringLiteral("Estranho"), QStringLiteral("1234"));
-        link(Grp, stranger, outroGrupo, 2);
+        link(Grp, stranger, otherGroupId, 2);
         const int ids[] = {stranger, ana, rui};
         const QStringList before = snapshot();
-        UserStore store(rows->connection, scope(true, ids[logged], gestor));
+        UserStore store(rows->connection, scope(true, ids[logged], administrator));
         const UserData data{nome, QStringLiteral("abcd"), {}};
         try {
             if (operation == QLatin1String("change"))

@@ -407,7 +407,7 @@ private slots:
         w->close();
 
         auto *v = new TFVisualizarImg(*f->main);
-        v->carregarFoto(MonitorFixture::jpeg());
+        v->loadPhoto(MonitorFixture::jpeg());
         const QString typed = dir.filePath(QStringLiteral("foto"));
         const QString saved = typed + QStringLiteral(".jpg");
         SaveFileDialog::queueAnswer(typed);

@@ -46,7 +46,7 @@ class ShellConnectionCycleTest : public QObject
     static void verifyFailedState(TFMain &main)
     {
         QVERIFY(!main.context().cLigacaoOK);
-        QCOMPARE(main.estadoLigacao(), QStringLiteral("Erro Lig"));
+        QCOMPARE(main.connectionStatus(), QStringLiteral("Erro Lig"));
         QVERIFY(control<QFrame>(main, "PainelErroLigacao")->isVisible());
         QCOMPARE(control<QLabel>(main, "LbErroLig")->text(), QStringLiteral("Erro lig. servidor"));
         QVERIFY(!control<QPushButton>(main, "BtInicioSessao")->isEnabled());
@@ -95,7 +95,7 @@ private slots:
         });
         user.start();
         auto main = startMain(settings);
-        QSignalSpy ended(main.get(), &TFMain::programaTerminado);
+        QSignalSpy ended(main.get(), &TFMain::programEnded);
         QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 1, 60000);
         DialogSeam::setAnswering(true);
         QCOMPARE(answered, 4);
@@ -142,14 +142,14 @@ private slots:
 
         DialogSeam::queueAnswer(DialogSeam::Answer::Yes);
         auto main = startMain(settings);
-        QSignalSpy ended(main.get(), &TFMain::programaTerminado);
+        QSignalSpy ended(main.get(), &TFMain::programEnded);
         verifyFailedState(*main);
         QVERIFY(questions().isEmpty());
 
         QVERIFY(QDir().mkpath(folder));
         QVERIFY(QFile::copy(backend.params.database, settings.connection.database));
         QVERIFY(waitStarted(*main));
-        QCOMPARE(main->estadoLigacao(), QStringLiteral("OKPT"));
+        QCOMPARE(main->connectionStatus(), QStringLiteral("OKPT"));
         QVERIFY(control<QFrame>(*main, "PainelErroLigacao")->isHidden() &&
                 control<QFrame>(*main, "PainelLigarServ")->isHidden());
         QCOMPARE(questions(), QStringList{Question});
@@ -168,9 +168,9 @@ private slots:
         db.installation(QStringLiteral("A"), g);
         db.installation(QStringLiteral("B"), g);
         auto main = startMain(db.settings(ScopeKind::Group, g));
-        QSignalSpy ended(main.get(), &TFMain::programaTerminado);
+        QSignalSpy ended(main.get(), &TFMain::programEnded);
         QVERIFY(waitStarted(*main));
-        const QString ok = main->estadoLigacao();
+        const QString ok = main->connectionStatus();
         control<QComboBox>(*main, "CBInstalacao")->setCurrentIndex(1);
 
         DialogSeam::queueAnswer(DialogSeam::Answer::Yes);
@@ -184,7 +184,7 @@ private slots:
         verifyFailedState(*main);
         QVERIFY(main->MSLigacaoBD()->isOpen());
 
-        QTRY_COMPARE(main->estadoLigacao(), ok);
+        QTRY_COMPARE(main->connectionStatus(), ok);
         QVERIFY(waitStarted(*main));
         QVERIFY(control<QFrame>(*main, "PainelErroLigacao")->isHidden());
         QCOMPARE(control<QComboBox>(*main, "CBInstalacao")->currentIndex(), 0);

@@ -33,7 +33,7 @@ private slots:
         db.connection.close();
 
         auto main = startMain(db.settings(ScopeKind::Group, g));
-        QSignalSpy ended(main.get(), &TFMain::programaTerminado);
+        QSignalSpy ended(main.get(), &TFMain::programEnded);
         QVERIFY(waitStarted(*main));
         QVERIFY(login(*main, QStringLiteral("Ana"), QStringLiteral("abcd")));
         main->BotaoMenuPressionado(6);
@@ -49,14 +49,14 @@ private slots:
         const QStringList errors = DialogSeam::texts(QStringLiteral("ErrorDisplay"));
         QCOMPARE(errors.size(), 1);
         QVERIFY(!errors.first().isEmpty());
-        QCOMPARE(main->estadoLigacao(), QStringLiteral("L??"));
+        QCOMPARE(main->connectionStatus(), QStringLiteral("L??"));
         QVERIFY(!main->MSLigacaoBD()->isOpen());
         QVERIFY(!control<QPushButton>(*main, "BtAmbienteDeTrabalho")->isEnabled());
         QVERIFY(control<QPushButton>(*main, "BtSairSessao")->isVisible());
 
         TestBackends::startPostgres();
         DialogSeam::queueAnswer(DialogSeam::Answer::Yes);
-        QTRY_COMPARE(main->estadoLigacao(), QStringLiteral("OKBR"));
+        QTRY_COMPARE(main->connectionStatus(), QStringLiteral("OKBR"));
         QTRY_VERIFY(control<QPushButton>(*main, "BtAmbienteDeTrabalho")->isEnabled());
         QCOMPARE(DialogSeam::texts(QStringLiteral("TFJanelaPerguntaSimNao")).size(), 1);
         QCOMPARE(control<QComboBox>(*main, "CBInstalacao")->count(), 2);

@@ -55,9 +55,9 @@ private slots:
         QFETCH(QString, how);
         QFETCH(bool, yes);
         QPointer<TFJanelaPerguntaSimNao> question = new TFJanelaPerguntaSimNao(nullptr);
-        question->adicionarLinha(QStringLiteral("primeira"));
-        question->adicionarLinha(QStringLiteral("segunda"));
-        QCOMPARE(question->linhas(), (QStringList{QStringLiteral("primeira"), QStringLiteral("segunda")}));
+        question->addLine(QStringLiteral("primeira"));
+        question->addLine(QStringLiteral("segunda"));
+        QCOMPARE(question->lines(), (QStringList{QStringLiteral("primeira"), QStringLiteral("segunda")}));
         QVERIFY(question->Msg->isReadOnly());
         whenModal([how](QWidget *dialog) {
             if (how == QLatin1String("escape"))
@@ -67,7 +67,7 @@ private slots:
             else
                 dialog->findChild<QPushButton *>(how)->click();
         });
-        QCOMPARE(question->perguntar(), yes);
+        QCOMPARE(question->ask(), yes);
         QTRY_VERIFY(question.isNull());
     }
 

@@ -21,13 +21,13 @@ class ShellLoginTest : public QObject
     Q_OBJECT
 
     std::unique_ptr<ShellFixture> db;
-    int grupo = 0;
-    int instalacao = 0;
+    int groupId = 0;
+    int installationId = 0;
     const QDateTime moment{QDate(2024, 3, 5), QTime(10, 11, 12, 345)};
 
     TFEntradaPassword *open(SessionContext &session)
     {
-        auto *dialog = new TFEntradaPassword(&db->connection, session, instalacao, nullptr);
+        auto *dialog = new TFEntradaPassword(&db->connection, session, installationId, nullptr);
         dialog->show();
         return dialog;
     }
@@ -50,7 +50,7 @@ class ShellLoginTest : public QObject
     {
         SessionContext s;
         s.cAmbitoGrupo = true;
-        s.cIdGrupo = grupo;
+        s.cIdGrupo = groupId;
         return s;
     }
 
@@ -67,8 +67,8 @@ private slots:
         db->exec(QStringLiteral("DELETE FROM UtilizGrp"));
         db->exec(QStringLiteral("DELETE FROM UtilizInst"));
         db->exec(QStringLiteral("DELETE FROM Utilizadores"));
-        grupo = db->group(QStringLiteral("G"));
-        instalacao = db->installation(QStringLiteral("I"), grupo);
+        groupId = db->group(QStringLiteral("G"));
+        installationId = db->installation(QStringLiteral("I"), groupId);
     }
 
     void cleanup()
@@ -79,10 +79,10 @@ private slots:
 
     void listsTheScopesUsersAboveProfileZero()
     {
-        db->linkGroup(db->user(QStringLiteral("bruno"), QStringLiteral("1111")), grupo, 1);
-        db->linkGroup(db->user(QStringLiteral("Ana"), QStringLiteral("1111")), grupo, 2);
-        db->linkGroup(db->user(QStringLiteral("Fora"), QStringLiteral("1111")), grupo, 0);
-        db->linkInstallation(db->user(QStringLiteral("Ines"), QStringLiteral("1111")), instalacao, 1);
+        db->linkGroup(db->user(QStringLiteral("bruno"), QStringLiteral("1111")), groupId, 1);
+        db->linkGroup(db->user(QStringLiteral("Ana"), QStringLiteral("1111")), groupId, 2);
+        db->linkGroup(db->user(QStringLiteral("Fora"), QStringLiteral("1111")), groupId, 0);
+        db->linkInstallation(db->user(QStringLiteral("Ines"), QStringLiteral("1111")), installationId, 1);
 
         SessionContext group = groupSession();
         QPointer<TFEntradaPassword> dialog = open(group);
@@ -109,7 +109,7 @@ private slots:
     void passwordIgnoresLetterCaseAndStampsTheUser()
     {
         const int ana = db->user(QStringLiteral("Ana"), QStringLiteral("çãoAb"));
-        db->linkGroup(ana, grupo, 2);
+        db->linkGroup(ana, groupId, 2);
         SessionContext session = groupSession();
         TFEntradaPassword *dialog = open(session);
         QSignalSpy finished(dialog, &QDialog::finished);
@@ -127,8 +127,8 @@ private slots:
     {
         const int rui1 = db->user(QStringLiteral("Rui"), QStringLiteral("p111"));
         const int rui2 = db->user(QStringLiteral("Rui"), QStringLiteral("p222"));
-        db->linkGroup(rui1, grupo, 2);
-        db->linkGroup(rui2, grupo, 1);
+        db->linkGroup(rui1, groupId, 2);
+        db->linkGroup(rui2, groupId, 1);
         SessionContext session = groupSession();
         session.cUtilizadorGestor = true;
         TFEntradaPassword *dialog = open(session);
@@ -145,7 +145,7 @@ private slots:
     void refusals()
     {
         const int ana = db->user(QStringLiteral("Ana"), QStringLiteral("segredo"));
-        db->linkGroup(ana, grupo, 1);
+        db->linkGroup(ana, groupId, 1);
         SessionContext session = groupSession();
         TFEntradaPassword *dialog = open(session);
         QSignalSpy finished(dialog, &QDialog::finished);
@@ -176,7 +176,7 @@ private slots:
     void cancelWritesNothing()
     {
         const int ana = db->user(QStringLiteral("Ana"), QStringLiteral("segredo"));
-        db->linkGroup(ana, grupo, 2);
+        db->linkGroup(ana, groupId, 2);
         for (const char *control : {"BtCancelar", "ImagemBtFechar"}) {
             SessionContext session = groupSession();
             TFEntradaPassword *dialog = open(session);

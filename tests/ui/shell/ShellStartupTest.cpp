@@ -47,7 +47,7 @@ private slots:
         db.installation(QStringLiteral("aaa de outro grupo"), other);
 
         auto main = startMain(db.settings(ScopeKind::Group, g), 1000);
-        QCOMPARE(main->estadoLigacao(), okStatus(backend));
+        QCOMPARE(main->connectionStatus(), okStatus(backend));
         QVERIFY(!main->isEnabled());
         QCOMPARE(items(*main), QStringList{QStringLiteral("INSTALAÇÃO ???")});
         QVERIFY(control<QTimer>(*main, "TimerIniciarAplicacao")->isSingleShot());

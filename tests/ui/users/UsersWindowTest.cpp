@@ -57,16 +57,16 @@ class UsersWindowTest : public QObject
 
     std::unique_ptr<ShellFixture> db;
     std::unique_ptr<TFMain> main;
-    int grupo = 0, instalacao = 0;
+    int groupId = 0, installationId = 0;
     int ana = 0, rui = 0, joao = 0, fora = 0, sete = 0;
     const QDateTime moment{QDate(2024, 3, 5), QTime(9, 8, 7)};
 
     // The main window on the group or on the installation, logged in as `name`, with the users
     // window open.
-    TFParUtilizadores *open(bool grupoScope, const QString &name, const QString &password)
+    TFParUtilizadores *open(bool groupScope, const QString &name, const QString &password)
     {
-        main = startMain(db->settings(grupoScope ? ScopeKind::Group : ScopeKind::Installation,
-                                      grupoScope ? grupo : instalacao));
+        main = startMain(db->settings(groupScope ? ScopeKind::Group : ScopeKind::Installation,
+                                      groupScope ? groupId : installationId));
         if (!waitStarted(*main) || !login(*main, name, password))
             return nullptr;
         main->BotaoMenuPressionado(5);
@@ -98,7 +98,7 @@ class UsersWindowTest : public QObject
     {
         return db
             ->value(QStringLiteral("Select Estado from UtilizGrp Where ApUtiliz = :PAR_U AND ApGrp = :PAR_G"),
-                    {{QStringLiteral("PAR_U"), id}, {QStringLiteral("PAR_G"), grupo}})
+                    {{QStringLiteral("PAR_U"), id}, {QStringLiteral("PAR_G"), groupId}})
             .toInt();
     }
 
@@ -115,23 +115,23 @@ private slots:
         for (const char *table :
              {"UtilizGrp", "UtilizInst", "Utilizadores", "GrpInst", "Instalacao", "Grupo"})
             db->exec(QStringLiteral("DELETE FROM %1").arg(QLatin1String(table)));
-        grupo = db->group(QStringLiteral("Norte"));
-        instalacao = db->installation(QStringLiteral("Armazém"), grupo);
-        const int outroGrupo = db->group(QStringLiteral("Sul"));
+        groupId = db->group(QStringLiteral("Norte"));
+        installationId = db->installation(QStringLiteral("Armazém"), groupId);
+        const int otherGroupId = db->group(QStringLiteral("Sul"));
         ana = db->user(QStringLiteral("Ana"), QStringLiteral("segredo"));
         rui = db->user(QStringLiteral("Rui"), QStringLiteral("abcd"));
         joao = db->user(QStringLiteral("JOÃO"), QStringLiteral("1234"));
         fora = db->user(QStringLiteral("Fora"), QStringLiteral("1234"));
         sete = db->user(QStringLiteral("Sete"), QStringLiteral("1234"));
         const int estranho = db->user(QStringLiteral("Estranho"), QStringLiteral("1234"));
-        db->linkGroup(ana, grupo, 2);
-        db->linkGroup(rui, grupo, 1);
-        db->linkGroup(joao, grupo, 1);
-        db->linkGroup(fora, grupo, 0);
-        db->linkGroup(sete, grupo, 7);
-        db->linkGroup(estranho, outroGrupo, 2);
-        db->linkInstallation(ana, instalacao, 2);
-        db->linkInstallation(rui, instalacao, 1);
+        db->linkGroup(ana, groupId, 2);
+        db->linkGroup(rui, groupId, 1);
+        db->linkGroup(joao, groupId, 1);
+        db->linkGroup(fora, groupId, 0);
+        db->linkGroup(sete, groupId, 7);
+        db->linkGroup(estranho, otherGroupId, 2);
+        db->linkInstallation(ana, installationId, 2);
+        db->linkInstallation(rui, installationId, 1);
         db->exec(QStringLiteral("UPDATE Utilizadores SET DataEntrada = :PAR_D, EMail = 'a@norte.pt' WHERE "
                                 "IdRegUtiliz = :PAR_U"),
                  {{QStringLiteral("PAR_D"), QDateTime(QDate(2023, 12, 31), QTime(23, 5, 59))},
@@ -148,11 +148,11 @@ private slots:
     // Who sees which rows, in which order, whatever the search.
     void listing_data()
     {
-        QTest::addColumn<bool>("grupoScope");
+        QTest::addColumn<bool>("groupScope");
         QTest::addColumn<QString>("who");
         QTest::addColumn<QString>("search");
-        QTest::addColumn<int>("ordenacao");
-        QTest::addColumn<int>("direccao");
+        QTest::addColumn<int>("order");
+        QTest::addColumn<int>("direction");
         QTest::addColumn<QStringList>("expected");
         const QStringList byName{"Ana", "Fora", "JOÃO", "Rui", "Sete"};
         const QStringList byId{"Ana", "Rui", "JOÃO", "Fora", "Sete"};
@@ -189,30 +189,30 @@ private slots:
 
     void listing()
     {
-        QFETCH(bool, grupoScope);
+        QFETCH(bool, groupScope);
         QFETCH(QString, who);
         QFETCH(QString, search);
-        QFETCH(int, ordenacao);
-        QFETCH(int, direccao);
+        QFETCH(int, order);
+        QFETCH(int, direction);
         QFETCH(QStringList, expected);
         TFParUtilizadores *window =
-            open(grupoScope, who,
+            open(groupScope, who,
                  who == QLatin1String("Ana") ? QStringLiteral("segredo") : QStringLiteral("abcd"));
         QVERIFY(window);
         QCOMPARE(window->windowTitle(), QStringLiteral("Parametrizar utilizadores"));
-        const bool gestor = who == QLatin1String("Ana");
-        QCOMPARE(window->BtInserir->isEnabled(), gestor);
-        QCOMPARE(window->BtRemover->isEnabled(), gestor);
+        const bool administrator = who == QLatin1String("Ana");
+        QCOMPARE(window->BtInserir->isEnabled(), administrator);
+        QCOMPARE(window->BtRemover->isEnabled(), administrator);
         QVERIFY(window->BtAlterar->isEnabled());
-        QCOMPARE(window->LbGrupo->isVisible(), grupoScope);
+        QCOMPARE(window->LbGrupo->isVisible(), groupScope);
         QCOMPARE(window->LbInstalacao->text(), QStringLiteral("Armazém"));
-        window->CBOrdenacao->setCurrentIndex(ordenacao);
-        window->CBAscDesc->setCurrentIndex(direccao);
+        window->CBOrdenacao->setCurrentIndex(order);
+        window->CBAscDesc->setCurrentIndex(direction);
         type(window->EdProcuraUT, search);
         QCOMPARE(names(window), expected);
         // Emptying the search shows every row again.
         window->EdProcuraUTClickBtn();
-        QCOMPARE(names(window).size(), gestor ? (grupoScope ? 5 : 2) : 1);
+        QCOMPARE(names(window).size(), administrator ? (groupScope ? 5 : 2) : 1);
     }
 
     void columnsOfTheList()

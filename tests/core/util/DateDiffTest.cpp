@@ -11,7 +11,7 @@ QDateTime dt(int y, int mo, int d, int h = 0, int mi = 0, int s = 0, int ms = 0)
 }
 } // namespace
 
-class TestDateDiff : public QObject
+class DateDiffTest : public QObject
 {
     Q_OBJECT
 
@@ -80,5 +80,5 @@ private slots:
     }
 };
 
-QTEST_APPLESS_MAIN(TestDateDiff)
-#include "tst_DateDiff.moc"
+QTEST_APPLESS_MAIN(DateDiffTest)
+#include "DateDiffTest.moc"

@@ -11,7 +11,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-class tst_GoldenCases : public QObject
+class GoldenCasesTest : public QObject
 {
     Q_OBJECT
 
@@ -35,7 +35,7 @@ static QString templatePath(const QString &name)
     return QFile::exists(test) ? test : QStringLiteral(RONDAS_TEMPLATE_DIR "/") + name;
 }
 
-void tst_GoldenCases::applyOrRefuse(xls::Workbook &w, const QJsonObject &op)
+void GoldenCasesTest::applyOrRefuse(xls::Workbook &w, const QJsonObject &op)
 {
     const QString refusal = op[QStringLiteral("refused")].toString();
     if (refusal.isEmpty())
@@ -50,7 +50,7 @@ void tst_GoldenCases::applyOrRefuse(xls::Workbook &w, const QJsonObject &op)
     throw xls::XlsError(QStringLiteral("accepted, expected a refusal: ") + refusal);
 }
 
-void tst_GoldenCases::apply(xls::Workbook &w, const QJsonObject &op)
+void GoldenCasesTest::apply(xls::Workbook &w, const QJsonObject &op)
 {
     const QString kind = op[QStringLiteral("op")].toString();
     auto n = [&](const char *key) { return op[QLatin1String(key)].toInt(); };
@@ -79,7 +79,7 @@ void tst_GoldenCases::apply(xls::Workbook &w, const QJsonObject &op)
     }
 }
 
-void tst_GoldenCases::cases_data()
+void GoldenCasesTest::cases_data()
 {
     QTest::addColumn<QString>("folder");
     const QDir dir(Golden + QStringLiteral("/cases"));
@@ -87,7 +87,7 @@ void tst_GoldenCases::cases_data()
         QTest::newRow(qPrintable(name)) << dir.filePath(name);
 }
 
-void tst_GoldenCases::cases()
+void GoldenCasesTest::cases()
 {
     QFETCH(QString, folder);
     QFile file(folder + QStringLiteral("/case.json"));
@@ -110,7 +110,7 @@ void tst_GoldenCases::cases()
 }
 
 // A format asked for twice is one XF; asking for the format a cell already has changes nothing.
-void tst_GoldenCases::formatsAreRegisteredOnce()
+void GoldenCasesTest::formatsAreRegisteredOnce()
 {
     xls::Workbook w;
     w.open(Golden + QStringLiteral("/templates/lo-fixture.xls"));
@@ -128,7 +128,7 @@ void tst_GoldenCases::formatsAreRegisteredOnce()
     QCOMPARE(read.colour, f.colour);
 }
 
-void tst_GoldenCases::nearestPaletteColour_data()
+void GoldenCasesTest::nearestPaletteColour_data()
 {
     QTest::addColumn<int>("r");
     QTest::addColumn<int>("g");
@@ -139,7 +139,7 @@ void tst_GoldenCases::nearestPaletteColour_data()
     QTest::newRow("black") << 0 << 0 << 0 << 8;
 }
 
-void tst_GoldenCases::nearestPaletteColour()
+void GoldenCasesTest::nearestPaletteColour()
 {
     QFETCH(int, r);
     QFETCH(int, g);
@@ -150,5 +150,5 @@ void tst_GoldenCases::nearestPaletteColour()
     QCOMPARE(w.nearestPaletteIndex({r, g, b}), index);
 }
 
-QTEST_GUILESS_MAIN(tst_GoldenCases)
-#include "tst_GoldenCases.moc"
+QTEST_GUILESS_MAIN(GoldenCasesTest)
+#include "GoldenCasesTest.moc"

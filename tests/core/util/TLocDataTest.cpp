@@ -1,5 +1,5 @@
-#include "core/util/EDatasInvalidas.h"
 #include "core/util/TLocData.h"
+#include "core/util/EDatasInvalidas.h"
 
 #include <QDate>
 #include <QTest>
@@ -70,14 +70,14 @@ const QString mesInvalido = QStringLiteral("Mes Inválido...");
 Q_DECLARE_METATYPE(Data)
 Q_DECLARE_METATYPE(Passos)
 
-class TestTLocData : public QObject
+class TLocDataTest : public QObject
 {
     Q_OBJECT
 
 private slots:
     // Each row creates a date, applies its steps and names the date that results, or the error that the
     // creation or the last step raises; a step that raises must leave the date as it was.
-    void criarEPassos_data()
+    void createAndStep_data()
     {
         QTest::addColumn<Data>("criada");
         QTest::addColumn<Passos>("passos");
@@ -143,7 +143,7 @@ private slots:
                                     << QString();
     }
 
-    void criarEPassos()
+    void createAndStep()
     {
         QFETCH(Data, criada);
         QFETCH(Passos, passos);
@@ -214,5 +214,5 @@ private slots:
     }
 };
 
-QTEST_APPLESS_MAIN(TestTLocData)
-#include "tst_TLocData.moc"
+QTEST_APPLESS_MAIN(TLocDataTest)
+#include "TLocDataTest.moc"

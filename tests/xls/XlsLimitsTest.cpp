@@ -12,7 +12,7 @@
 #include <functional>
 #include <unistd.h>
 
-class tst_XlsLimits : public QObject
+class XlsLimitsTest : public QObject
 {
     Q_OBJECT
 
@@ -72,7 +72,7 @@ static QByteArray readFile(const QString &path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-QString tst_XlsLimits::write(const QString &name, const QByteArray &bytes)
+QString XlsLimitsTest::write(const QString &name, const QByteArray &bytes)
 {
     QFile f(m_tmp.filePath(name));
     if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
@@ -80,7 +80,7 @@ QString tst_XlsLimits::write(const QString &name, const QByteArray &bytes)
     return f.fileName();
 }
 
-void tst_XlsLimits::refusedTemplates_data()
+void XlsLimitsTest::refusedTemplates_data()
 {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("cause");
@@ -112,7 +112,7 @@ void tst_XlsLimits::refusedTemplates_data()
 
 // Every refusal is an XlsError whose message names the cause and the file, and nothing else:
 // the container library's own warnings stay off stderr.
-void tst_XlsLimits::refusedTemplates()
+void XlsLimitsTest::refusedTemplates()
 {
     QFETCH(QString, path);
     QFETCH(QString, cause);
@@ -269,7 +269,7 @@ const std::vector<LimitEdit> &limitEdits()
 
 } // namespace
 
-void tst_XlsLimits::editsAtTheLimits_data()
+void XlsLimitsTest::editsAtTheLimits_data()
 {
     QTest::addColumn<int>("index");
     for (size_t i = 0; i < limitEdits().size(); ++i)
@@ -277,7 +277,7 @@ void tst_XlsLimits::editsAtTheLimits_data()
 }
 
 // A refused edit changes nothing: the workbook saves as it would have without it.
-void tst_XlsLimits::editsAtTheLimits()
+void XlsLimitsTest::editsAtTheLimits()
 {
     QFETCH(int, index);
     const LimitEdit &edit = limitEdits()[size_t(index)];
@@ -302,7 +302,7 @@ void tst_XlsLimits::editsAtTheLimits()
 }
 
 // 65,536 rows save; one more is refused before the file is touched.
-void tst_XlsLimits::rowLimitIsCheckedBeforeWriting()
+void XlsLimitsTest::rowLimitIsCheckedBeforeWriting()
 {
     xls::Workbook w;
     w.open(QStringLiteral(RONDAS_TEMPLATE_DIR "/RondasPnts.xls"));
@@ -323,7 +323,7 @@ void tst_XlsLimits::rowLimitIsCheckedBeforeWriting()
     QVERIFY(!QFile::exists(fresh));
 }
 
-void tst_XlsLimits::failedSaveLeavesNoFile()
+void XlsLimitsTest::failedSaveLeavesNoFile()
 {
     xls::Workbook w;
     w.open(Templates + QStringLiteral("lo-fixture.xls"));
@@ -340,7 +340,7 @@ void tst_XlsLimits::failedSaveLeavesNoFile()
 }
 
 // Past about 7 MB the container needs DIFAT sectors: written by us, read back by us and by others.
-void tst_XlsLimits::largeWorkbookRoundTrip()
+void XlsLimitsTest::largeWorkbookRoundTrip()
 {
     xls::Workbook w;
     w.open(Templates + QStringLiteral("gnm-plain.xls"));
@@ -369,7 +369,7 @@ void tst_XlsLimits::largeWorkbookRoundTrip()
 
 // Shared strings and comment texts longer than a record, in one-byte and two-byte characters,
 // split at every kind of boundary.
-void tst_XlsLimits::stringsSplitAcrossRecords()
+void XlsLimitsTest::stringsSplitAcrossRecords()
 {
     xls::Workbook w;
     w.open(Templates + QStringLiteral("gnm-plain.xls"));
@@ -397,5 +397,5 @@ void tst_XlsLimits::stringsSplitAcrossRecords()
     QVERIFY2(problems.isEmpty(), qPrintable(problems.left(2000)));
 }
 
-QTEST_GUILESS_MAIN(tst_XlsLimits)
-#include "tst_XlsLimits.moc"
+QTEST_GUILESS_MAIN(XlsLimitsTest)
+#include "XlsLimitsTest.moc"

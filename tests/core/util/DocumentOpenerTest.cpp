@@ -4,7 +4,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-class tst_DocumentOpener : public QObject
+class DocumentOpenerTest : public QObject
 {
     Q_OBJECT
 
@@ -27,7 +27,7 @@ private:
 };
 
 // A program that writes its arguments, one a line, into <its name>.args.
-QString tst_DocumentOpener::recorder(const QString &name)
+QString DocumentOpenerTest::recorder(const QString &name)
 {
     const QString path = m_tmp.filePath(name);
     QFile f(path);
@@ -38,7 +38,7 @@ QString tst_DocumentOpener::recorder(const QString &name)
     return path;
 }
 
-QStringList tst_DocumentOpener::recorded(const QString &name)
+QStringList DocumentOpenerTest::recorded(const QString &name)
 {
     QFile f(m_tmp.filePath(name + QStringLiteral(".args")));
     if (!QTest::qWaitFor([&] { return f.exists(); }, 5000) || !f.open(QIODevice::ReadOnly))
@@ -49,14 +49,14 @@ QStringList tst_DocumentOpener::recorded(const QString &name)
     return lines;
 }
 
-void tst_DocumentOpener::initTestCase()
+void DocumentOpenerTest::initTestCase()
 {
     // The desktop opener is looked up on PATH: the recorder stands in for xdg-open.
     recorder(QStringLiteral("xdg-open"));
     qputenv("PATH", (m_tmp.path() + QStringLiteral(":") + qEnvironmentVariable("PATH")).toLocal8Bit());
 }
 
-void tst_DocumentOpener::parameterText_data()
+void DocumentOpenerTest::parameterText_data()
 {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("params");
@@ -84,7 +84,7 @@ void tst_DocumentOpener::parameterText_data()
                                      << "/a b.xls";
 }
 
-void tst_DocumentOpener::parameterText()
+void DocumentOpenerTest::parameterText()
 {
     QFETCH(QString, file);
     QFETCH(QString, params);
@@ -92,7 +92,7 @@ void tst_DocumentOpener::parameterText()
     QCOMPARE(DocumentOpener::parameterText(file, params), text);
 }
 
-void tst_DocumentOpener::messages_data()
+void DocumentOpenerTest::messages_data()
 {
     QTest::addColumn<int>("code");
     QTest::addColumn<QString>("message");
@@ -115,14 +115,14 @@ void tst_DocumentOpener::messages_data()
     QTest::newRow("success") << 42 << "";
 }
 
-void tst_DocumentOpener::messages()
+void DocumentOpenerTest::messages()
 {
     QFETCH(int, code);
     QFETCH(QString, message);
     QCOMPARE(DocumentOpener::messageFor(code), message);
 }
 
-void tst_DocumentOpener::spreadsheetProgramGetsThePathAsOneArgument_data()
+void DocumentOpenerTest::spreadsheetProgramGetsThePathAsOneArgument_data()
 {
     QTest::addColumn<QString>("configured");
     QTest::addColumn<QStringList>("leading");
@@ -132,7 +132,7 @@ void tst_DocumentOpener::spreadsheetProgramGetsThePathAsOneArgument_data()
         << QStringList{QStringLiteral("--calc")};
 }
 
-void tst_DocumentOpener::spreadsheetProgramGetsThePathAsOneArgument()
+void DocumentOpenerTest::spreadsheetProgramGetsThePathAsOneArgument()
 {
     QFETCH(QString, configured);
     QFETCH(QStringList, leading);
@@ -143,7 +143,7 @@ void tst_DocumentOpener::spreadsheetProgramGetsThePathAsOneArgument()
     QCOMPARE(recorded(QStringLiteral("folha")), leading + QStringList{workbook});
 }
 
-void tst_DocumentOpener::desktopOpenerByDefault()
+void DocumentOpenerTest::desktopOpenerByDefault()
 {
     const QString workbook = m_tmp.filePath(QStringLiteral("GraAnaSemanal 1.xls"));
     QVERIFY(DocumentOpener().ShellOpenFile(QStringLiteral("EXCEL.EXE"), workbook, QString()) > 32);
@@ -157,7 +157,7 @@ void tst_DocumentOpener::desktopOpenerByDefault()
     QCOMPARE(recorded(QStringLiteral("xdg-open")), QStringList{workbook});
 }
 
-void tst_DocumentOpener::failures_data()
+void DocumentOpenerTest::failures_data()
 {
     QTest::addColumn<QString>("configured");
     QTest::addColumn<QString>("dir");
@@ -182,7 +182,7 @@ void tst_DocumentOpener::failures_data()
         << "O caminho não existe.";
 }
 
-void tst_DocumentOpener::failures()
+void DocumentOpenerTest::failures()
 {
     QFETCH(QString, configured);
     QFETCH(QString, dir);
@@ -199,5 +199,5 @@ void tst_DocumentOpener::failures()
     }
 }
 
-QTEST_GUILESS_MAIN(tst_DocumentOpener)
-#include "tst_DocumentOpener.moc"
+QTEST_GUILESS_MAIN(DocumentOpenerTest)
+#include "DocumentOpenerTest.moc"

@@ -6,7 +6,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-class tst_TemplateScenarios : public QObject
+class TemplateScenariosTest : public QObject
 {
     Q_OBJECT
 
@@ -40,7 +40,7 @@ static QJsonArray mergesOfRow(int row, const QList<QPair<QString, QString>> &spa
     return out;
 }
 
-void tst_TemplateScenarios::templatesLieBesideTheProgram()
+void TemplateScenariosTest::templatesLieBesideTheProgram()
 {
     for (const char *name : {"RondasPnts.xls", "RondasValidacao.xls", "RondasGraficos01.xls"}) {
         QVERIFY2(QFile::exists(templatePath(name)), name);
@@ -49,7 +49,7 @@ void tst_TemplateScenarios::templatesLieBesideTheProgram()
     }
 }
 
-void tst_TemplateScenarios::readingsExportOfOneRow()
+void TemplateScenariosTest::readingsExportOfOneRow()
 {
     xls::Workbook w;
     w.open(templatePath("RondasPnts.xls"));
@@ -77,7 +77,7 @@ void tst_TemplateScenarios::readingsExportOfOneRow()
     QVERIFY2(problems.isEmpty(), qPrintable(problems));
 }
 
-void tst_TemplateScenarios::validationOfThreeRows()
+void TemplateScenariosTest::validationOfThreeRows()
 {
     xls::Workbook w;
     w.open(templatePath("RondasValidacao.xls"));
@@ -134,7 +134,7 @@ static QString column(int c)
 }
 
 // The weekend highlight and the state rows with their comments, as the analysis writes them.
-void tst_TemplateScenarios::weeklyAnalysis()
+void TemplateScenariosTest::weeklyAnalysis()
 {
     xls::Workbook w;
     w.open(templatePath("RondasGraficos01.xls"));
@@ -207,7 +207,7 @@ void tst_TemplateScenarios::weeklyAnalysis()
 }
 
 // Rows inserted above the day rows move the chart's series with them.
-void tst_TemplateScenarios::chartRangeFollowsInsertedRows()
+void TemplateScenariosTest::chartRangeFollowsInsertedRows()
 {
     xls::Workbook w;
     w.open(templatePath("RondasGraficos01.xls"));
@@ -226,7 +226,7 @@ void tst_TemplateScenarios::chartRangeFollowsInsertedRows()
 
 // 50 states by 28 days of counts, each with its comment: 1,400 shapes, more than one cluster
 // of drawing ids holds, beside the template's chart.
-void tst_TemplateScenarios::commentsPastOneShapeCluster()
+void TemplateScenariosTest::commentsPastOneShapeCluster()
 {
     xls::Workbook w;
     w.open(templatePath("RondasGraficos01.xls"));
@@ -248,5 +248,5 @@ void tst_TemplateScenarios::commentsPastOneShapeCluster()
     QVERIFY2(problems.isEmpty(), qPrintable(problems));
 }
 
-QTEST_GUILESS_MAIN(tst_TemplateScenarios)
-#include "tst_TemplateScenarios.moc"
+QTEST_GUILESS_MAIN(TemplateScenariosTest)
+#include "TemplateScenariosTest.moc"
