@@ -4,6 +4,7 @@
 #include <QWidget>
 
 class QMenu;
+class QScrollArea;
 class QStackedWidget;
 class QTabBar;
 class QToolButton;
@@ -41,4 +42,5 @@ private:
     QTabBar *m_tabs;
     QToolButton *m_listButton;
     QList<QWidget *> m_windows;
+    QList<QScrollArea *> m_pages; // m_pages[i] holds m_windows[i]
 };

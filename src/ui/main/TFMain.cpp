@@ -19,8 +19,10 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 #include <cstdio>
 
@@ -159,10 +161,14 @@ void TFMain::TerminarPrograma()
 void TFMain::showAtStart()
 {
     // Where the user left it; the first time, the whole screen, whatever its size.
-    if (restoreGeometry(UiState::mainGeometry()))
+    if (restoreGeometry(UiState::mainGeometry())) {
         show();
-    else
-        showMaximized();
+        return;
+    }
+    // The screen's size as well, for a desktop whose window manager does not maximise.
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        setGeometry(screen->availableGeometry());
+    showMaximized();
 }
 
 void TFMain::closeEvent(QCloseEvent *event)

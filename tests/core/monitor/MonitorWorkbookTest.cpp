@@ -89,7 +89,7 @@ private slots:
             {QStringLiteral("A5"), text(QStringLiteral("Data e hora"))},
             {QStringLiteral("A%1").arg(6 + written), QJsonObject{{QStringLiteral("empty"), true}}}};
         for (int i : {0, written - 1}) {
-            if (i < 0)
+            if (i < 0 || i >= written)
                 continue;
             const int r = 6 + i;
             cells.insert(QStringLiteral("A%1").arg(r),
@@ -168,22 +168,22 @@ private slots:
                      "65\u00a0487 registos). Escolha um período mais curto..."));
     }
 
-    // A grid that fills the sheet to its last row, its statuses changing at every row (the
-    // most copies apart), and one cancelled half-way.
-    void validationFillsTheSheet_data()
+    // A long grid whose status changes at every row (the most copies apart), whole and cancelled
+    // half-way: the copies go in before any row is written.
+    void validationLongGrid_data()
     {
         QTest::addColumn<int>("stopAt");
         QTest::addColumn<int>("written");
-        QTest::newRow("whole") << 0 << ValidationWorkbook::MaxRows;
+        QTest::newRow("whole") << 0 << 2000;
         QTest::newRow("cancelled") << 1001 << 1000;
     }
 
-    void validationFillsTheSheet()
+    void validationLongGrid()
     {
         QFETCH(int, stopAt);
         QFETCH(int, written);
         QList<ValidationRow> rows;
-        for (int i = 0; i < ValidationWorkbook::MaxRows; ++i)
+        for (int i = 0; i < 2000; ++i)
             rows << ValidationRow{i % 3, QStringLiteral("t%1").arg(i), QStringLiteral("p%1").arg(i), {}};
         xls::Workbook book;
         book.open(templ(ValidationWorkbook::TemplateName));

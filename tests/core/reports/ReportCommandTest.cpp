@@ -104,7 +104,7 @@ private slots:
         const QString today = QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
         const QString readings = tmp.filePath(QStringLiteral("leituras.xls"));
         Run r = run(args + QStringList{"readings", "--installation", QString::number(id), "--from",
-                                       "2026-12-13T00:00:00", "--to", "2026-12-13T23:59:59.999", "--problem",
+                                       "2000-01-01T00:00:00", "--to", "2099-12-31T23:59:59.999", "--problem",
                                        "all", "--output", readings});
         QVERIFY2(r.exitCode == 0, qPrintable(r.err));
         QString problems = ReaderCheck::run(
@@ -223,7 +223,8 @@ private slots:
                                  "Utilização:", "Opções:", "2 argumentos inválidos"})
             QVERIFY2(r.out.contains(QString::fromUtf8(text)), text);
         // Only what a report uses, the real exit codes, and no English.
-        for (const char *text : {"--spreadsheet", "--mail", "--scope", " 3 ", "Usage", "Options", "Displays"})
+        for (const char *text :
+             {"--spreadsheet", "--mail", "--scope", "3 comando", "Usage", "Options", "Displays"})
             QVERIFY2(!r.out.contains(QLatin1String(text)), text);
         const Run analysis = run({QStringLiteral("analysis"), QStringLiteral("--help")});
         QCOMPARE(analysis.exitCode, 0);

@@ -113,9 +113,11 @@ private slots:
         QVERIFY(window);
         const QString out = tmp.filePath(QStringLiteral("janela.xls"));
         SaveFileDialog::queueAnswer(out);
-        control<QPushButton>(*window, "BtAnaliseSemanalEst")->click();
+        // Proposed in the folder of the last save; the chosen one is remembered for the next.
         const QString proposed = UiState::saveFolder() + QStringLiteral("GraAnaSemanal_13122026102030.xls");
+        control<QPushButton>(*window, "BtAnaliseSemanalEst")->click();
         QCOMPARE(SaveFileDialog::proposed(), QStringList{proposed});
+        QCOMPARE(UiState::saveFolder(), tmp.path() + QLatin1Char('/'));
         QVERIFY(!QFile::exists(proposed));
         QVERIFY(DialogSeam::texts(QStringLiteral("ErrorDisplay")).isEmpty());
         QString problems = ReaderCheck::run(out, AnalysisMonth::expected(AnalysisMonth::lastDay()));
