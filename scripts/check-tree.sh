@@ -19,6 +19,10 @@ forbid src/core ui demo
 forbid src/xls ui core demo
 forbid src/demo ui
 forbid tools ui
+# The main window consumes the subsystems' windows; none of them reaches back into it.
+for folder in src/ui/common src/ui/shell src/ui/config src/ui/monitor src/ui/reports src/ui/users; do
+    forbid "$folder" ui/main
+done
 
 # names: the system's operations start with a capital (CarregarHistorial); a method of our own is
 # English, so a lower-case Portuguese verb before a parenthesis is one that slipped through.

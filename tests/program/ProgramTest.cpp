@@ -1,8 +1,9 @@
 // The programs as a newcomer meets them on a bare terminal: --help and --version without a
 // display, and bad settings or options refused with a message and a non-zero exit before
 // anything is created or any connection is tried.
+#include "ProgramRun.h"
+
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QProcess>
 #include <QSqlDatabase>
@@ -12,46 +13,6 @@
 
 namespace
 {
-
-// Every file under `root`, relative to it.
-QStringList filesUnder(const QString &root)
-{
-    QStringList out;
-    QDirIterator it(root, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext())
-        out << QDir(root).relativeFilePath(it.next());
-    out.sort();
-    return out;
-}
-
-// A home of its own, no display, run from a folder of its own.
-struct Run {
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
-
-Run run(const QTemporaryDir &home, const QString &program, const QStringList &args)
-{
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_RUNTIME_DIR"})
-        env.remove(QLatin1String(name));
-    env.insert(QStringLiteral("HOME"), home.path());
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
-    env.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
-    QDir(home.path()).mkpath(QStringLiteral("work"));
-    QProcess p;
-    p.setProcessEnvironment(env);
-    p.setWorkingDirectory(home.filePath(QStringLiteral("work")));
-    p.start(program, args);
-    if (!p.waitForFinished(120000)) {
-        p.kill();
-        p.waitForFinished();
-    }
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
-            QString::fromLocal8Bit(p.readAllStandardOutput()),
-            QString::fromLocal8Bit(p.readAllStandardError())};
-}
 
 void writeIni(const QTemporaryDir &home, const QString &text)
 {
@@ -93,7 +54,7 @@ private slots:
         QFETCH(QString, option);
         QFETCH(QString, says);
         QTemporaryDir home;
-        const Run r = run(home, program, {option});
+        const ProgramRun r = runProgram(home.path(), program, {option});
         QVERIFY2(r.exitCode == 0, qPrintable(r.err));
         QVERIFY2(r.out.contains(says), qPrintable(r.out));
         QCOMPARE(filesUnder(home.path()), QStringList());
@@ -159,7 +120,7 @@ private slots:
         QTemporaryDir home;
         writeIni(home, ini);
         const QStringList before = filesUnder(home.path());
-        const Run r = run(home, program, args);
+        const ProgramRun r = runProgram(home.path(), program, args);
         QVERIFY2(r.exitCode > 0, qPrintable(r.out + r.err));
         for (const QString &s : says)
             QVERIFY2(r.err.contains(s), qPrintable(QStringLiteral("missing \"%1\" in: %2").arg(s, r.err)));
@@ -192,12 +153,12 @@ private slots:
             db.close();
         }
         QSqlDatabase::removeDatabase(QStringLiteral("prepare"));
-        const Run r = run(home, Schema, {QStringLiteral("--database"), file});
+        const ProgramRun r = runProgram(home.path(), Schema, {QStringLiteral("--database"), file});
         QVERIFY2(r.exitCode > 0, qPrintable(r.err));
         QCOMPARE(tables(), QStringList{QStringLiteral("RondasHistorial")});
 
         QVERIFY(QFile::remove(file));
-        const Run ok = run(home, Schema, {QStringLiteral("--database"), file});
+        const ProgramRun ok = runProgram(home.path(), Schema, {QStringLiteral("--database"), file});
         QVERIFY2(ok.exitCode == 0, qPrintable(ok.err));
         QVERIFY(tables().size() > 5);
     }

@@ -4,6 +4,7 @@
 #include "core/db/Connection.h"
 #include "core/db/DbError.h"
 #include "core/db/SchemaBuilder.h"
+#include "core/util/DataFolder.h"
 #include "demo/DemoData.h"
 
 #include <QCommandLineParser>
@@ -111,7 +112,8 @@ int main(int argc, char **argv)
         connection.open();
         if (create) {
             if (params.driver == QLatin1String("QODBC"))
-                die(QStringLiteral("on SQL Server, create the tables with src/core/db/sqlserver/schema.sql"));
+                die(QStringLiteral("on SQL Server, create the tables with %1")
+                        .arg(DataFolder::sqlServerSchema(DataFolder::path())));
             SchemaBuilder::create(connection);
         }
         DemoData data(connection, options);

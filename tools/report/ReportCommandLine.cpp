@@ -1,6 +1,7 @@
 #include "ReportCommandLine.h"
 
 #include "ReportFailure.h"
+#include "core/util/DataFolder.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -66,7 +67,7 @@ void ReportCommandLine::addCommandOptions()
           QStringLiteral("id")},
          {QStringLiteral("output"), QStringLiteral("Livro .xls a gravar."), QStringLiteral("ficheiro")},
          {QStringLiteral("templates"),
-          QStringLiteral("Pasta dos modelos; por omissão Relatorios junto ao programa."),
+          QStringLiteral("Pasta dos modelos; por omissão a pasta Relatorios instalada com o programa."),
           QStringLiteral("pasta")}});
     if (m_command == Analysis) {
         m_parser.addOption({QStringLiteral("last-day"),
@@ -149,6 +150,6 @@ QString ReportCommandLine::templateFolder() const
 {
     const QString folder = m_parser.isSet(QStringLiteral("templates"))
                                ? m_parser.value(QStringLiteral("templates"))
-                               : QCoreApplication::applicationDirPath() + QStringLiteral("/Relatorios");
+                               : DataFolder::path() + QStringLiteral("Relatorios");
     return QDir(folder).absolutePath() + QLatin1Char('/');
 }

@@ -5,6 +5,7 @@
 #include "core/db/DbError.h"
 #include "core/db/Dialect.h"
 #include "core/db/SchemaBuilder.h"
+#include "core/util/DataFolder.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -46,10 +47,11 @@ int main(int argc, char **argv)
         return 0;
     }
 
-    // SQL Server's tables come from the reviewed script src/core/db/sqlserver/schema.sql.
+    // SQL Server's tables come from the reviewed script, delivered with the programs.
     if (parser.value(QStringLiteral("driver")).trimmed().toUpper() == QLatin1String("QODBC"))
         die(QStringLiteral("this command creates the tables on QSQLITE or QPSQL; on SQL Server (QODBC) run "
-                           "src/core/db/sqlserver/schema.sql, or print the DDL with --print QODBC"));
+                           "%1, or print the DDL with --print QODBC")
+                .arg(DataFolder::sqlServerSchema(DataFolder::path())));
     const ConnectionParams params =
         ConnectionOptions::read(parser, {QStringLiteral("QSQLITE"), QStringLiteral("QPSQL")});
     const bool existed = QFileInfo::exists(params.database);

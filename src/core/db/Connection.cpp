@@ -111,9 +111,21 @@ void Connection::ensureOpen()
         fail(QStringLiteral("Sem ligação ao servidor..."));
 }
 
+void Connection::checkOneResult(const QString &next) const
+{
+    static const bool on = qEnvironmentVariableIntValue("RONDAS_ONE_RESULT_CHECK") != 0;
+    if (!on || !m_open)
+        return;
+    const QString open = m_dialect->unfinishedStatement(database());
+    if (!open.isEmpty())
+        qFatal("One statement at a time: \"%s\" started while \"%s\" still has unread rows", qPrintable(next),
+               qPrintable(open));
+}
+
 void Connection::beginTransaction()
 {
     ensureOpen();
+    checkOneResult(QStringLiteral("BEGIN TRANSACTION"));
     QSqlDatabase db = database();
     if (!db.transaction())
         fail(db.lastError());
@@ -122,6 +134,7 @@ void Connection::beginTransaction()
 void Connection::commit()
 {
     ensureOpen();
+    checkOneResult(QStringLiteral("COMMIT"));
     QSqlDatabase db = database();
     if (!db.commit()) {
         const QSqlError err = db.lastError();

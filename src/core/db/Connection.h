@@ -39,6 +39,11 @@ public:
     [[noreturn]] void fail(const QString &message);
     // Throws when the connection is not open, through the same notifications.
     void ensureOpen();
+    // SQL Server through FreeTDS runs one statement at a time: while a result still has unread
+    // rows, another statement or a transaction fails there. With RONDAS_ONE_RESULT_CHECK set
+    // (the test suite sets it), a statement started at such a moment on a backend that can tell
+    // (SQLite) stops the program, naming both statements; otherwise this does nothing.
+    void checkOneResult(const QString &next) const;
 
     // Transactions on this connection (see Transaction for a scope's one); beginning and committing
     // fail as statements do, a failed commit rolls back first. Rolling back never throws: it follows

@@ -2,6 +2,8 @@
 
 QString ConnectionParams::endpoint() const
 {
+    if (port <= 0)
+        return QStringLiteral("%1\\%2").arg(server, instance);
     return QStringLiteral("%1,%2\\%3").arg(server).arg(port).arg(instance);
 }
 

@@ -14,7 +14,7 @@ struct ConnectionParams {
 
     QString driver = QStringLiteral("QODBC"); // QODBC, QPSQL or QSQLITE
     QString server = QString::fromLatin1(DefaultHost);
-    int port = DefaultPort;
+    int port = DefaultPort; // 0: none, the instance is found by its name
     QString instance = QString::fromLatin1(DefaultInstance);
     QString database = QString::fromLatin1(DefaultDatabase); // a file path for QSQLITE
     QString login = QString::fromLatin1(DefaultLogin);

@@ -1,5 +1,6 @@
 #include "core/db/Dialect.h"
 
+#include "core/db/LikePattern.h"
 #include "core/db/OdbcDialect.h"
 #include "core/db/PostgresDialect.h"
 #include "core/db/SqliteDialect.h"
@@ -51,6 +52,8 @@ QString Dialect::limitInsteadOfTop(const QString &sql)
 
 QVariant Dialect::toDatabase(const QVariant &value) const
 {
+    if (value.metaType() == QMetaType::fromType<LikePattern>())
+        return likeText(value.value<LikePattern>().text());
     if (value.typeId() == QMetaType::QDateTime) {
         const QDateTime dt = value.toDateTime();
         if (!dt.isValid())

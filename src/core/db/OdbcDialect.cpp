@@ -1,6 +1,8 @@
 #include "core/db/OdbcDialect.h"
 
 #include "core/db/ConnectionParams.h"
+#include "core/db/SchemaTable.h"
+#include "core/db/WideTextSelect.h"
 
 #include <QSqlDatabase>
 
@@ -22,10 +24,30 @@ QString odbcValue(const QString &value)
 
 QString OdbcDialect::connectionString(const ConnectionParams &params)
 {
-    return QStringLiteral("DRIVER={FreeTDS};SERVER=%1;PORT=%2;DATABASE=%3;UID=%4;PWD=%5;"
-                          "TDS_Version=7.4;ClientCharset=UTF-8")
-        .arg(odbcValue(params.server), QString::number(params.port), odbcValue(params.database),
-             odbcValue(params.login), odbcValue(params.password));
+    // A named instance is found through SQL Server's browser; an explicit port reaches the
+    // server directly, whatever the instance. Timeout is FreeTDS's statement timeout: without it
+    // a blocked statement waits for ever (the login timeout covers the login only).
+    const bool byName = params.port <= 0 && !params.instance.isEmpty();
+    QString where = QStringLiteral("SERVER=") +
+                    odbcValue(byName ? params.server + QLatin1Char('\\') + params.instance : params.server);
+    if (params.port > 0)
+        where += QStringLiteral(";PORT=") + QString::number(params.port);
+    return QStringLiteral("DRIVER={FreeTDS};%1;DATABASE=%2;UID=%3;PWD=%4;"
+                          "TDS_Version=7.4;ClientCharset=UTF-8;Timeout=%5")
+        .arg(where, odbcValue(params.database), odbcValue(params.login), odbcValue(params.password))
+        .arg(params.timeoutSeconds);
+}
+
+QString OdbcDialect::translate(const QString &sql) const
+{
+    return WideTextSelect::widen(sql);
+}
+
+QString OdbcDialect::likeText(const QString &pattern) const
+{
+    // "[" opens a character class in T-SQL; "[[]" is the bracket itself.
+    QString escaped = pattern;
+    return escaped.replace(QLatin1Char('['), QStringLiteral("[[]"));
 }
 
 void OdbcDialect::configure(QSqlDatabase &db, const ConnectionParams &params) const
@@ -63,6 +85,24 @@ QString OdbcDialect::columnDefinition(const SchemaColumn &column) const
         return QStringLiteral("VARBINARY(MAX)");
     }
     return {};
+}
+
+QStringList OdbcDialect::tableOptions(const SchemaTable &table) const
+{
+    // Photos live outside the rows, so that a scan of the rows (a list, a count) never steps
+    // over one, whatever its size.
+    for (const SchemaColumn &c : table.columns)
+        if (c.type == ColumnType::Binary)
+            return {QStringLiteral("EXEC sp_tableoption '%1', 'large value types out of row', 1")
+                        .arg(table.name)};
+    return {};
+}
+
+QString OdbcDialect::indexInclude(const QStringList &columns) const
+{
+    if (columns.isEmpty())
+        return {};
+    return QStringLiteral(" INCLUDE (%1)").arg(columns.join(QStringLiteral(", ")));
 }
 
 QString OdbcDialect::insertReturningKey(const QString &table, const QStringList &columns,

@@ -7,7 +7,8 @@
 void PostgresDialect::configure(QSqlDatabase &db, const ConnectionParams &params) const
 {
     db.setHostName(params.server);
-    db.setPort(params.port);
+    if (params.port > 0)
+        db.setPort(params.port);
     db.setDatabaseName(params.database);
     db.setUserName(params.login);
     db.setPassword(params.password);
@@ -22,6 +23,12 @@ bool PostgresDialect::breaksConnection(const QSqlDatabase &db, const QSqlError &
     const QString state = error.nativeErrorCode();
     return Dialect::breaksConnection(db, error) || state.isEmpty() || state.startsWith(QLatin1String("08")) ||
            state.startsWith(QLatin1String("57P0"));
+}
+
+QString PostgresDialect::likeText(const QString &pattern) const
+{
+    QString escaped = pattern;
+    return escaped.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
 }
 
 QString PostgresDialect::columnDefinition(const SchemaColumn &column) const

@@ -64,11 +64,16 @@ QList<SchemaTable> buildTables()
           {"FotoCtrl", T::Binary},
           {"Obs", T::Text, 60},
           {"Email", T::Int16}},
-         // The lists read by installation and period, the validation by round, point and period,
-         // and the removal of a point by point.
-         {{"IxHistInstData", {"ApIdInstalacao", "DataPontoLido"}},
+         // The lists, the chart and the analysis read by installation and period, the validation
+         // by round, point and period, and the removal of a point by point. Every column those
+         // reads use but the photo is carried, so that none of them reads the rows themselves.
+         {{"IxHistInstData",
+           {"ApIdInstalacao", "DataPontoLido"},
+           {"TipoRonda", "IdRondaPonto", "ApRondaNome", "CodigoErro", "Obs", "Email"}},
           {"IxHistPonto", {"IdRondaPonto"}},
-          {"IxHistInstRondaPontoData", {"ApIdInstalacao", "ApRondaNome", "IdRondaPonto", "DataPontoLido"}}}},
+          {"IxHistInstRondaPontoData",
+           {"ApIdInstalacao", "ApRondaNome", "IdRondaPonto", "DataPontoLido"},
+           {"CodigoErro"}}}},
     };
 }
 

@@ -27,9 +27,11 @@ QStringList SchemaBuilder::statements(const Dialect &dialect)
         for (const SchemaColumn &c : laidOut(t, dialect))
             columns << QStringLiteral("    %1 %2").arg(c.name, dialect.columnDefinition(c));
         out << QStringLiteral("CREATE TABLE %1 (\n%2\n)").arg(t.name, columns.join(QStringLiteral(",\n")));
+        out << dialect.tableOptions(t);
         for (const SchemaIndex &ix : t.indexes)
-            out << QStringLiteral("CREATE INDEX %1 ON %2 (%3)")
-                       .arg(ix.name, t.name, ix.columns.join(QStringLiteral(", ")));
+            out << QStringLiteral("CREATE INDEX %1 ON %2 (%3)%4")
+                       .arg(ix.name, t.name, ix.columns.join(QStringLiteral(", ")),
+                            dialect.indexInclude(ix.include));
     }
     return out;
 }

@@ -8,6 +8,9 @@
 struct SchemaIndex {
     QString name;
     QStringList columns;
+    // Carried in the index's leaves where the backend can (SQL Server's INCLUDE), so that a list
+    // that filters or reads them needs no look-up of the table's rows.
+    QStringList include = {};
 };
 
 struct SchemaTable {

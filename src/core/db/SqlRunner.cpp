@@ -22,6 +22,7 @@ QSqlQuery SqlRunner::run(Connection &connection, const QString &sql, const QVari
                          bool forwardOnly)
 {
     connection.ensureOpen();
+    connection.checkOneResult(sql);
     const QString text = connection.dialect().translate(sql);
     QSqlQuery query(connection.database());
     query.setForwardOnly(forwardOnly);

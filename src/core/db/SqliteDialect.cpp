@@ -45,6 +45,16 @@ void SqliteDialect::afterOpen(QSqlDatabase &db) const
         pragma.exec(QStringLiteral("PRAGMA journal_mode=WAL"));
 }
 
+QString SqliteDialect::unfinishedStatement(const QSqlDatabase &db) const
+{
+    // A statement stepped to a row and not yet to its end (nor reset) still has unread rows.
+    auto *handle = *static_cast<sqlite3 *const *>(db.driver()->handle().data());
+    for (sqlite3_stmt *s = sqlite3_next_stmt(handle, nullptr); s; s = sqlite3_next_stmt(handle, s))
+        if (sqlite3_stmt_busy(s))
+            return QString::fromUtf8(sqlite3_sql(s));
+    return {};
+}
+
 QString SqliteDialect::columnDefinition(const SchemaColumn &column) const
 {
     switch (column.type) {

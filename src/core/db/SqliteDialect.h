@@ -12,6 +12,7 @@ public:
     void afterOpen(QSqlDatabase &db) const override;
     bool breaksConnection(const QSqlDatabase &, const QSqlError &) const override { return false; }
     QString columnDefinition(const SchemaColumn &column) const override;
+    QString unfinishedStatement(const QSqlDatabase &db) const override;
     QString translate(const QString &sql) const override { return limitInsteadOfTop(sql); }
     // Date-times are held as ISO text.
     QString dayOf(const QString &column) const override { return QStringLiteral("date(%1)").arg(column); }

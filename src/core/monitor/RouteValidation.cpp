@@ -4,6 +4,7 @@
 #include "core/db/SqlRunner.h"
 #include "core/monitor/ProblemTable.h"
 #include "core/util/DateDiff.h"
+#include "core/util/DayBounds.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -108,7 +109,7 @@ void RouteValidation::validateInPeriod(Connection &connection, const QList<Route
             QStringLiteral("Select ApIdInstalacao, IdRondaPonto, ApRondaNome, DataPontoLido, CodigoErro "),
             QStringLiteral("from RondasHistorial Where (ApIdInstalacao = :PAR_ID_INST) "),
             QStringLiteral("AND ApRondaNome = :PAR_AP_RDNOME "),
-            QStringLiteral("AND (DataPontoLido >= :PAR_INI AND DataPontoLido <= :PAR_FIM) "),
+            QStringLiteral("AND (DataPontoLido >= :PAR_INI AND DataPontoLido < :PAR_FIM) "),
             QStringLiteral("AND IdRondaPonto = :PAR_ID_RDPNT "),
             QStringLiteral(" Order By DataPontoLido ")}
             .join(QLatin1Char('\n'));
@@ -122,7 +123,7 @@ void RouteValidation::validateInPeriod(Connection &connection, const QList<Route
                                       {{QStringLiteral("PAR_ID_INST"), idInstalacao},
                                        {QStringLiteral("PAR_AP_RDNOME"), roundId},
                                        {QStringLiteral("PAR_INI"), periodStart},
-                                       {QStringLiteral("PAR_FIM"), periodEnd},
+                                       {QStringLiteral("PAR_FIM"), DayBounds::after(periodEnd)},
                                        {QStringLiteral("PAR_ID_RDPNT"), point.pointId}});
         } else {
             connection.ensureOpen();

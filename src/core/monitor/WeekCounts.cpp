@@ -31,14 +31,14 @@ QList<WeekCounts::Day> WeekCounts::count(Connection &connection, int idInstalaca
     const QString sql = QStringList{QStringLiteral("Select Count(*) From RondasHistorial Where "),
                                     QStringLiteral("ApIdInstalacao = :PAR_ID_INST "),
                                     QStringLiteral("AND DataPontoLido >= :PAR_DT_INI "),
-                                    QStringLiteral("AND DataPontoLido <= :PAR_DT_FIM ")}
+                                    QStringLiteral("AND DataPontoLido < :PAR_DT_FIM ")}
                             .join(QLatin1Char('\n'));
     QList<Day> week = days(today);
     for (Day &day : week) {
         QSqlQuery q = SqlRunner::run(connection, sql,
                                      {{QStringLiteral("PAR_ID_INST"), idInstalacao},
                                       {QStringLiteral("PAR_DT_INI"), day.start},
-                                      {QStringLiteral("PAR_DT_FIM"), day.end}});
+                                      {QStringLiteral("PAR_DT_FIM"), DayBounds::after(day.end)}});
         day.count = q.next() ? q.value(0).toLongLong() : 0;
     }
     return week;

@@ -2,7 +2,9 @@
 
 #include "core/db/Connection.h"
 #include "core/db/SqlRunner.h"
+#include "core/util/DayBounds.h"
 
+#include <QSqlError>
 #include <QSqlQuery>
 
 AnalysisCounter::AnalysisCounter(Connection &connection, int cIdInstalacaoSel, const StateTable &states)
@@ -21,7 +23,7 @@ QString AnalysisCounter::daySql(bool withoutProblemOnly) const
     if (withoutProblemOnly)
         sql << QStringLiteral("AND CodigoErro = :PAR_CODERR ");
     sql << QStringLiteral("AND DataPontoLido >= :PAR_DT_INI ")
-        << QStringLiteral("AND DataPontoLido <= :PAR_DT_FIM ")
+        << QStringLiteral("AND DataPontoLido < :PAR_DT_FIM ")
         << QStringLiteral("Group By %1 Order By Dia").arg(day);
     return sql.join(QLatin1Char('\n'));
 }
@@ -35,7 +37,7 @@ QString AnalysisCounter::stateSql() const
         QStringLiteral("ApIdInstalacao = :PAR_ID_INST "),
         QStringLiteral("AND CodigoErro <> 0 "),
         QStringLiteral("AND DataPontoLido >= :PAR_DT_INI "),
-        QStringLiteral("AND DataPontoLido <= :PAR_DT_FIM "),
+        QStringLiteral("AND DataPontoLido < :PAR_DT_FIM "),
         QStringLiteral("Group By %1, CodigoErro Order By Dia, CodigoErro").arg(day)}
         .join(QLatin1Char('\n'));
 }
@@ -45,7 +47,7 @@ QVariantMap AnalysisCounter::params(const QVector<AnalysisDay> &days) const
     return {{QStringLiteral("PAR_ID_INST"), m_installation},
             {QStringLiteral("PAR_CODERR"), m_states.first().Id},
             {QStringLiteral("PAR_DT_INI"), days.first().Data},
-            {QStringLiteral("PAR_DT_FIM"), days.last().DataF}};
+            {QStringLiteral("PAR_DT_FIM"), DayBounds::after(days.last().DataF)}};
 }
 
 void AnalysisCounter::count(QVector<AnalysisDay> &days)
@@ -57,27 +59,44 @@ void AnalysisCounter::count(QVector<AnalysisDay> &days)
     const QVariantMap values = params(days);
 
     for (const bool withoutProblem : {true, false}) {
-        QSqlQuery query = SqlRunner::run(m_connection, daySql(withoutProblem), values);
-        while (query.next()) {
-            const QDate day = dayOf(query.value(0));
+        for (const QVariantList &row : readPass(daySql(withoutProblem), values, 2)) {
+            const QDate day = dayOf(row.at(0));
             if (!proceed(day.toString(QStringLiteral("dd.MM.yyyy"))))
                 break;
             const int d = m_dayOf.value(day, -1);
             if (d >= 0)
-                (withoutProblem ? days[d].Ctg : days[d].Check) += query.value(1).toUInt();
+                (withoutProblem ? days[d].Ctg : days[d].Check) += row.at(1).toUInt();
         }
     }
 
-    QSqlQuery query = SqlRunner::run(m_connection, stateSql(), values);
-    while (query.next()) {
-        const int code = query.value(1).toInt();
+    for (const QVariantList &row : readPass(stateSql(), values, 3)) {
+        const int code = row.at(1).toInt();
         const int state = m_stateOfCode.value(code, 0);
         if (!proceed(state > 0 ? m_states.at(state).Txt : QString::number(code)))
             break;
-        const int d = m_dayOf.value(dayOf(query.value(0)), -1);
+        const int d = m_dayOf.value(dayOf(row.at(0)), -1);
         if (d >= 0 && state > 0)
-            m_stateCounts[state - 1][d] += query.value(2).toUInt();
+            m_stateCounts[state - 1][d] += row.at(2).toUInt();
     }
+}
+
+// The step lets window events run, which may start statements of their own: a pass's rows (at
+// most a row per day and state) are all read, and its result closed, before the first step.
+QList<QVariantList> AnalysisCounter::readPass(const QString &sql, const QVariantMap &values, int columns)
+{
+    if (m_stopped)
+        return {};
+    QList<QVariantList> rows;
+    QSqlQuery query = SqlRunner::run(m_connection, sql, values);
+    while (query.next()) {
+        QVariantList row;
+        for (int c = 0; c < columns; ++c)
+            row << query.value(c);
+        rows << row;
+    }
+    if (query.lastError().isValid())
+        m_connection.fail(query.lastError());
+    return rows;
 }
 
 bool AnalysisCounter::proceed(const QString &text)

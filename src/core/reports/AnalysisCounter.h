@@ -35,6 +35,7 @@ public:
 
 private:
     QVariantMap params(const QVector<AnalysisDay> &days) const;
+    QList<QVariantList> readPass(const QString &sql, const QVariantMap &values, int columns);
     // Asks the step before a row; once it says stop, every later row is refused too.
     bool proceed(const QString &text);
     static QDate dayOf(const QVariant &value);

@@ -18,7 +18,8 @@ struct SessionContext {
     int cIdRegUtilizador = 0;
     bool cUtilizadorGestor = false;
 
-    // Folders, each ending with the path delimiter.
+    // Folders, each ending with the path delimiter. DirAplicacao holds the files delivered with the
+    // program (Relatorios): beside the executable in a build tree, its share folder once installed.
     QString DirAplicacao;
     QString DirTemporario;
 

@@ -55,7 +55,7 @@ QString SettingOption::allowed() const
     case Kind::Driver:
         return QStringLiteral("QODBC (SQL Server), QPSQL (PostgreSQL) ou QSQLITE (ficheiro SQLite)");
     case Kind::Port:
-        return QStringLiteral("um número inteiro de 1 a 65535");
+        return QStringLiteral("um número inteiro de 1 a 65535, ou vazio (a instância pelo seu nome)");
     case Kind::Seconds:
         return QStringLiteral("um número inteiro de segundos de 1 a 3600");
     case Kind::ScopeKind:
@@ -77,6 +77,12 @@ bool SettingOption::accepts(const QString &value, int *number) const
         return QStringList{QStringLiteral("QODBC"), QStringLiteral("QPSQL"), QStringLiteral("QSQLITE")}
             .contains(value.trimmed(), Qt::CaseInsensitive);
     case Kind::Port:
+        // Empty: no port, so that SQL Server's browser names the instance's.
+        if (value.trimmed().isEmpty()) {
+            if (number)
+                *number = 0;
+            return true;
+        }
         return inRange(value, 1, 65535, number);
     case Kind::Seconds:
         // 0 would mean waiting for ever on a server that never answers.

@@ -1,14 +1,7 @@
 #include "core/users/UserListQuery.h"
 
+#include "core/db/LikePattern.h"
 #include "core/db/Query.h"
-
-#include <QLocale>
-
-QString UserListQuery::namePattern(const QString &search)
-{
-    // "%" and "_" typed in the search act as the pattern's wildcards.
-    return QLatin1Char('%') + QLocale().toUpper(search) + QLatin1Char('%');
-}
 
 void UserListQuery::build(Query &query, const UserScope &scope, const QString &search, int order,
                           int direction)
@@ -30,7 +23,7 @@ void UserListQuery::build(Query &query, const UserScope &scope, const QString &s
     }
     if (!search.isEmpty()) {
         sql << QStringLiteral("AND (UPPER(NomeUtilizador) LIKE :PAR_NOME_UT ) ");
-        query.setParam(QStringLiteral("PAR_NOME_UT"), namePattern(search));
+        query.setParam(QStringLiteral("PAR_NOME_UT"), LikePattern::anywhere(search));
     }
     sql << (order == ById ? QStringLiteral(" Order By IdRegUtiliz")
                           : QStringLiteral(" Order By UPPER(NomeUtilizador)"));

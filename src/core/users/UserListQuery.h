@@ -16,5 +16,4 @@ public:
     enum Direction { Ascending = 0, Descending = 1 };
 
     static void build(Query &query, const UserScope &scope, const QString &search, int order, int direction);
-    static QString namePattern(const QString &search);
 };

@@ -6,9 +6,9 @@
 #include "core/config/RoundConfigSql.h"
 #include "core/db/Query.h"
 #include "core/session/Session.h"
+#include "ui/common/WindowHost.h"
 #include "ui/config/FlagRadioGroup.h"
 #include "ui/config/TFParametrizRdAvisos.h"
-#include "ui/main/WindowHost.h"
 #include "ui/shell/MessageDialog.h"
 
 #include <QLabel>

@@ -47,6 +47,10 @@ public:
     void BtApagarClick();
     void DBAdvGrid2ClickCell(int row, int column);
 
+    // The installation the window works on, chosen when it was opened (cIdInstalacaoSel).
+    int installationId() const { return cIdInstalacaoSel; }
+
+private:
     int cIdInstalacaoSel;
     int cIdRegActual = 0;
 
@@ -96,7 +100,6 @@ public:
     QPushButton *BtApagar = nullptr;
     QPushButton *BtRefrescarPntVisitar = nullptr;
 
-private:
     // Layout, one piece per page.
     void buildControls();
     QWidget *buildTopBar();

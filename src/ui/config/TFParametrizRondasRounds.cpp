@@ -4,14 +4,14 @@
 #include "core/config/PostRow.h"
 #include "core/config/RoundConfigSql.h"
 #include "core/config/RoundTime.h"
-#include "core/config/SearchPattern.h"
+#include "core/db/LikePattern.h"
 #include "core/db/Query.h"
 #include "ui/common/RemovalQuestion.h"
 #include "ui/common/SearchEdit.h"
+#include "ui/common/WindowHost.h"
 #include "ui/config/TFParametrizNomeRd.h"
 #include "ui/config/TFParametrizRondas.h"
 #include "ui/config/WaitScope.h"
-#include "ui/main/WindowHost.h"
 #include "ui/shell/MessageDialog.h"
 
 #include <QLineEdit>
@@ -46,7 +46,7 @@ void TFParametrizRondas::CarregarRondas()
         MSQNomeRonda->close();
         MSQNomeRonda->sql() = RoundConfigSql::rounds(!search.isEmpty());
         MSQNomeRonda->setParam(RoundConfigSql::installation, cIdInstalacaoSel);
-        MSQNomeRonda->setParam(RoundConfigSql::roundSearch, SearchPattern::like(search));
+        MSQNomeRonda->setParam(RoundConfigSql::roundSearch, LikePattern::search(search));
         MSQNomeRonda->open();
         if (previous != 0)
             MSQNomeRonda->locate(QStringLiteral("IdRegRdNome"), previous);

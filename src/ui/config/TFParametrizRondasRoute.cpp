@@ -1,15 +1,15 @@
 // The route panel: the points still available for the current round, and its route.
 #include "core/config/PostRow.h"
 #include "core/config/RoundConfigSql.h"
-#include "core/config/SearchPattern.h"
+#include "core/db/LikePattern.h"
 #include "core/db/Query.h"
 #include "ui/common/RemovalQuestion.h"
 #include "ui/common/SearchEdit.h"
+#include "ui/common/WindowHost.h"
 #include "ui/config/PositionSpinBox.h"
 #include "ui/config/TFParametrizRondas.h"
 #include "ui/config/TFPosPnt.h"
 #include "ui/config/WaitScope.h"
-#include "ui/main/WindowHost.h"
 #include "ui/shell/MessageDialog.h"
 
 #include <QLabel>
@@ -29,7 +29,7 @@ void TFParametrizRondas::CarregarPntRdDisp()
     MSPR->sql() = RoundConfigSql::availablePoints(!search.isEmpty());
     MSPR->setParam(RoundConfigSql::round, roundAtCursor());
     MSPR->setParam(RoundConfigSql::installation, cIdInstalacaoSel);
-    MSPR->setParam(RoundConfigSql::pointSearch, SearchPattern::like(search));
+    MSPR->setParam(RoundConfigSql::pointSearch, LikePattern::search(search));
     MSPR->open();
     EdPntRDDescLocProc->remember();
     CarregarPntVisitar();

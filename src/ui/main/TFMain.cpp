@@ -4,6 +4,8 @@
 #include "core/db/Query.h"
 #include "core/db/Statement.h"
 #include "core/session/ScopeLoader.h"
+#include "core/util/DataFolder.h"
+#include "core/util/DayBounds.h"
 #include "core/util/DocumentOpener.h"
 #include "ui/common/UiState.h"
 #include "ui/main/MainStatusBar.h"
@@ -40,7 +42,7 @@ TFMain::TFMain(const AppSettings &settings, QWidget *parent)
     TimerIniciarAplicacao->setInterval(1000);
     TimerIniciarAplicacao->setSingleShot(true);
 
-    m_context.DirAplicacao = QCoreApplication::applicationDirPath() + QLatin1Char('/');
+    m_context.DirAplicacao = DataFolder::path();
     m_context.DirTemporario =
         SessionContext::temporaryFolder(qEnvironmentVariable("TEMP"), qEnvironmentVariable("TMPDIR"));
 
@@ -331,7 +333,7 @@ QString TFMain::placeOf(int pEscolha) const
 
 QDateTime TFMain::RetornaHDMySQl(const QDateTime &pData, const QDateTime &pHora)
 {
-    return QDateTime(pData.date(), pHora.time());
+    return DayBounds::join(pData, pHora);
 }
 
 // Opens a saved document with its application (the spreadsheet program of the settings, or the

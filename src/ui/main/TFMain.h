@@ -2,8 +2,8 @@
 
 #include "core/session/AppSettings.h"
 #include "core/session/Session.h"
+#include "ui/common/WindowHost.h"
 #include "ui/main/TFMainUi.h"
-#include "ui/main/WindowHost.h"
 
 #include <QDateTime>
 #include <QMainWindow>

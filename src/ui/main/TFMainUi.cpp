@@ -30,7 +30,8 @@ template <typename W> W *named(W *widget, const char *name)
 
 void TFMainUi::setupUi(QMainWindow *window)
 {
-    window->setWindowTitle(QStringLiteral("Sistema de gestão de rondas - DO Rerudaz V4.0"));
+    // The version is the build's, the one --version and the package show.
+    window->setWindowTitle(QStringLiteral("Sistema de gestão de rondas - DO Rerudaz V" RONDAS_VERSION));
     window->resize(1024, 700);
     auto *central = new QWidget(window);
     AreaCliente = named(new QStackedWidget(central), "AreaCliente");

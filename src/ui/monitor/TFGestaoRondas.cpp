@@ -1,16 +1,15 @@
 #include "ui/monitor/TFGestaoRondas.h"
 
+#include "core/db/LikePattern.h"
 #include "core/db/Query.h"
 #include "core/monitor/HistorySql.h"
-#include "core/monitor/SearchText.h"
 #include "core/session/Session.h"
 #include "core/util/Clock.h"
 #include "core/util/DayBounds.h"
 #include "core/util/TLocData.h"
 #include "ui/common/QueryGridModel.h"
 #include "ui/common/SearchEdit.h"
-#include "ui/main/TFMain.h"
-#include "ui/main/WindowHost.h"
+#include "ui/common/WindowHost.h"
 #include "ui/monitor/PhotoLabel.h"
 #include "ui/monitor/StatusPictures.h"
 #include "ui/shell/ErrorDisplay.h"
@@ -61,6 +60,8 @@ TFGestaoRondas::TFGestaoRondas(WindowHost &host, QWidget *parent)
       MSHIST(new Query(host.MSLigacaoBD(), this)), m_host(host)
 {
     setObjectName(QStringLiteral("TFGestaoRondas"));
+    MSQNomeRonda->setObjectName(QStringLiteral("MSQNomeRonda"));
+    MSHIST->setObjectName(QStringLiteral("MSHIST"));
     setWindowTitle(QStringLiteral("Gestao das Rondas "));
     setAttribute(Qt::WA_DeleteOnClose);
     buildControls();
@@ -172,14 +173,14 @@ void TFGestaoRondas::connectEvents()
 
 QDateTime TFGestaoRondas::periodStart() const
 {
-    return TFMain::RetornaHDMySQl(QDateTime(EdDataFiltroInicial->date(), QTime(0, 0)),
-                                  QDateTime(QDate(2000, 1, 1), EdHoraFiltroInicial->time()));
+    return DayBounds::join(QDateTime(EdDataFiltroInicial->date(), QTime(0, 0)),
+                           QDateTime(QDate(2000, 1, 1), EdHoraFiltroInicial->time()));
 }
 
 QDateTime TFGestaoRondas::periodEnd() const
 {
-    return TFMain::RetornaHDMySQl(QDateTime(EdDataFiltroFinal->date(), QTime(0, 0)),
-                                  QDateTime(QDate(2000, 1, 1), EdHoraFiltroFinal->time()));
+    return DayBounds::join(QDateTime(EdDataFiltroFinal->date(), QTime(0, 0)),
+                           QDateTime(QDate(2000, 1, 1), EdHoraFiltroFinal->time()));
 }
 
 void TFGestaoRondas::setDays(const QDate &start, const QDate &end)
@@ -233,8 +234,7 @@ void TFGestaoRondas::CarregarRondas()
     MSQNomeRonda->sql() = {QStringLiteral("Select * from RondaNome Where (ApIdInstalacao = :PAR_ID_INST) ")};
     if (!EdProcNomeId->text().isEmpty()) {
         MSQNomeRonda->sql() << QStringLiteral(" AND UPPER(NomeId) LIKE :PAR_EdProcNomeId");
-        MSQNomeRonda->setParam(QStringLiteral("PAR_EdProcNomeId"),
-                               SearchText::likePattern(EdProcNomeId->text()));
+        MSQNomeRonda->setParam(QStringLiteral("PAR_EdProcNomeId"), LikePattern::search(EdProcNomeId->text()));
     }
     MSQNomeRonda->sql() << QStringLiteral(" Order By UPPER(NomeId) ");
     MSQNomeRonda->setParam(QStringLiteral("PAR_ID_INST"), cIdInstalacaoSel);

@@ -59,6 +59,23 @@ public:
     const ProblemTable &problems() const { return cArrayAvisos; }
     QString TextoAviso(int code, bool wantText) const { return cArrayAvisos.TextoAviso(code, wantText); }
 
+    void CarregarRondas();
+    void CarregarHistorial();
+    void MostrarFotoObs();
+    void BtValidarRondaClick();
+    void BtHojeClick();
+    void BtOntemClick();
+    void BtDiaAnteriorClick();
+    void BtDiaSeguinteClick();
+    void BtRefrescarHistClick() { CarregarHistorial(); }
+    void DBGridHistDblClick();
+    void FotoCtrlDblClick();
+    void BtExpPrinterPntLidosClick();
+    void BtExpPrinterValidacaoClick();
+    void BtEnvEmailClick();
+    void CBGrafControloClick();
+
+private:
     int cIdInstalacaoSel = 0;
     bool cPrimeiraLinha = true;
     QStringList cDiasSemanaTxt; // index 1 (Sunday) to 7 (Saturday); index 0 unused
@@ -123,27 +140,8 @@ public:
     QCheckBox *CBGrafControlo;
     QWidget *PainelGrafCtrl;
     QChartView *Grafico;
-
-    void CarregarRondas();
-    void CarregarHistorial();
-    void MostrarFotoObs();
-    void BtValidarRondaClick();
-    void BtHojeClick();
-    void BtOntemClick();
-    void BtDiaAnteriorClick();
-    void BtDiaSeguinteClick();
-    void BtRefrescarHistClick() { CarregarHistorial(); }
-    void DBGridHistDblClick();
-    void FotoCtrlDblClick();
-    void BtExpPrinterPntLidosClick();
-    void BtExpPrinterValidacaoClick();
-    void BtEnvEmailClick();
-    void CBGrafControloClick();
-
-protected:
     WindowHost &m_host;
 
-private:
     void buildControls();
     QWidget *buildTopPanel();
     QWidget *buildPeriod();

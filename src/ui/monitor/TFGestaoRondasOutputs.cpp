@@ -12,7 +12,7 @@
 #include "core/util/AppError.h"
 #include "core/util/Clock.h"
 #include "ui/common/SaveFileDialog.h"
-#include "ui/main/WindowHost.h"
+#include "ui/common/WindowHost.h"
 #include "ui/monitor/PhotoLabel.h"
 #include "ui/monitor/TFGestaoRondas.h"
 #include "ui/monitor/TFVisualizarImg.h"

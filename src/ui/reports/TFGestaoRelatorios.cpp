@@ -7,7 +7,7 @@
 #include "core/session/Session.h"
 #include "core/util/Clock.h"
 #include "ui/common/SaveFileDialog.h"
-#include "ui/main/WindowHost.h"
+#include "ui/common/WindowHost.h"
 #include "ui/shell/ErrorDisplay.h"
 #include "ui/shell/TFJanelaCancelarProcesso.h"
 

@@ -20,6 +20,16 @@ class TFGestaoRelatorios : public QWidget
 public:
     explicit TFGestaoRelatorios(WindowHost &host, QWidget *parent = nullptr);
 
+    void BtAnaliseSemanalEstClick();
+
+    // What the window loaded when it opened: its installation (cIdInstalacaoSel), the states
+    // table (cArrayAvisos, cTotalEstados) and the weekday letters (cDiasSemanaTxt).
+    int installationId() const { return cIdInstalacaoSel; }
+    const StateTable &states() const { return cArrayAvisos; }
+    int stateCount() const { return cTotalEstados; }
+    const QStringList &weekdayLetters() const { return cDiasSemanaTxt; }
+
+private:
     int cIdInstalacaoSel = 0;
     // Entry 0 stands for the readings without problem; entries 1 to cTotalEstados are the
     // active states, however many.
@@ -36,9 +46,6 @@ public:
     QPushButton *BtAnaliseSemanalEst;
     Query *MSEst;
 
-    void BtAnaliseSemanalEstClick();
-
-private:
     QWidget *buildTopPanel();
     QScrollArea *buildScrollBox();
     void BtPainelCancelarClick();

@@ -7,7 +7,7 @@
 #include "core/users/UserStore.h"
 #include "ui/common/QueryGridModel.h"
 #include "ui/common/RemovalQuestion.h"
-#include "ui/main/WindowHost.h"
+#include "ui/common/WindowHost.h"
 #include "ui/shell/ErrorDisplay.h"
 #include "ui/shell/MessageDialog.h"
 #include "ui/users/TFParUtilizadoresEditar.h"
@@ -27,6 +27,7 @@ TFParUtilizadores::TFParUtilizadores(WindowHost &host, QWidget *parent)
     : QWidget(parent), MSQueryUtilizadores(new Query(host.MSLigacaoBD(), this)), m_host(host)
 {
     setObjectName(QStringLiteral("TFParUtilizadores"));
+    MSQueryUtilizadores->setObjectName(QStringLiteral("MSQueryUtilizadores"));
     setWindowTitle(QStringLiteral("Parametrizar utilizadores"));
     setAttribute(Qt::WA_DeleteOnClose);
     const SelectedInstallation selected = host.session().selectedInstallation();

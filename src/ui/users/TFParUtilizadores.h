@@ -24,6 +24,17 @@ class TFParUtilizadores : public QWidget
 public:
     explicit TFParUtilizadores(WindowHost &host, QWidget *parent = nullptr);
 
+    void CarregarUtilizadores();
+    void BtRefrescarClick();
+    void EdProcuraUTClickBtn();
+    void BtInserirClick();
+    void BtAlterarClick();
+    void BtRemoverClick();
+
+    // The user of the list's current row (cIdRegActual).
+    int currentUserId() const { return cIdRegActual; }
+
+private:
     QLabel *LbGrupo;
     QLabel *LbInstalacao;
     QPushButton *BtFechar;
@@ -45,14 +56,6 @@ public:
     int cIdRegActual = 0;
     int cIdInstalacaoSel = 0;
 
-    void CarregarUtilizadores();
-    void BtRefrescarClick();
-    void EdProcuraUTClickBtn();
-    void BtInserirClick();
-    void BtAlterarClick();
-    void BtRemoverClick();
-
-private:
     void MSQueryUtilizadoresCalcFields(Query &query);
     void GravarUtilizador(const TFParUtilizadoresEditar &editor);
     void buildControls();

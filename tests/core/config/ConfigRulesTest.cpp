@@ -4,7 +4,7 @@
 #include "core/config/FlagText.h"
 #include "core/config/RoundTime.h"
 #include "core/config/RoutePosition.h"
-#include "core/config/SearchPattern.h"
+#include "core/db/LikePattern.h"
 
 #include <QTest>
 
@@ -36,7 +36,7 @@ private slots:
     {
         QFETCH(QString, typed);
         QFETCH(QString, pattern);
-        QCOMPARE(SearchPattern::like(typed, QLocale(QLocale::Portuguese, QLocale::Portugal)), pattern);
+        QCOMPARE(LikePattern::search(typed, QLocale(QLocale::Portuguese, QLocale::Portugal)).text(), pattern);
     }
 
     void blankText_data()

@@ -5,9 +5,9 @@
 #include "core/config/CascadeRemoval.h"
 #include "core/config/InitialStates.h"
 #include "core/config/RoundConfigSql.h"
-#include "core/config/SearchPattern.h"
 #include "core/db/Connection.h"
 #include "core/db/DbError.h"
+#include "core/db/LikePattern.h"
 #include "core/db/Query.h"
 
 #include <QSignalSpy>
@@ -267,7 +267,7 @@ private slots:
         Query q(&connection());
         q.sql() = RoundConfigSql::rounds(!typed.isEmpty());
         q.setParam(RoundConfigSql::installation, inst);
-        q.setParam(RoundConfigSql::roundSearch, SearchPattern::like(typed));
+        q.setParam(RoundConfigSql::roundSearch, LikePattern::search(typed));
         q.open();
         QCOMPARE(names(q, QStringLiteral("NomeId")), found);
     }
@@ -297,7 +297,7 @@ private slots:
             q.sql() = RoundConfigSql::availablePoints(!typed.isEmpty());
             q.setParam(RoundConfigSql::installation, inst);
             q.setParam(RoundConfigSql::round, r);
-            q.setParam(RoundConfigSql::pointSearch, SearchPattern::like(typed));
+            q.setParam(RoundConfigSql::pointSearch, LikePattern::search(typed));
             q.open();
             return names(q, QStringLiteral("DescLocal"));
         };

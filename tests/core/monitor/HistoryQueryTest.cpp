@@ -3,6 +3,7 @@
 #include "MonitorData.h"
 #include "TestBackends.h"
 #include "core/db/Connection.h"
+#include "core/db/LikePattern.h"
 #include "core/db/Query.h"
 #include "core/monitor/HistorySql.h"
 #include "core/monitor/ProblemTable.h"
@@ -134,6 +135,34 @@ private slots:
         QCOMPARE(list(f).size(), 6);
     }
 
+    // A search finds what was typed, brackets and backslashes included, on every backend: only
+    // "%" and "_" are wildcards.
+    void searchTakesBracketsAndBackslashesAsTyped_data()
+    {
+        QTest::addColumn<QString>("search");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("bracket") << "Portão [2]" << QStringList{"bracket"};
+        QTest::newRow("class-like") << "[2-3]" << QStringList{"class"};
+        QTest::newRow("backslash") << "Cave\\Norte" << QStringList{"backslash"};
+        QTest::newRow("underscore is any character") << "Cave_Norte" << QStringList{"backslash", "blank"};
+    }
+    void searchTakesBracketsAndBackslashesAsTyped()
+    {
+        QFETCH(QString, search);
+        MonitorData d(c);
+        const int signs = d.installation(QStringLiteral("Sinais %1").arg(QTest::currentDataTag()));
+        const int round = d.round(signs, QStringLiteral("R"));
+        const QStringList points{"Portão [2]", "Portão 2",    "Portão [2-3]",
+                                 "Portão 3",   "Cave\\Norte", "Cave Norte"};
+        const QStringList obs{"bracket", "plain", "class", "three", "backslash", "blank"};
+        for (int i = 0; i < points.size(); ++i)
+            d.reading(signs, d.point(signs, points[i]), round, QDateTime(day, QTime(12, i)), 0, obs[i]);
+        HistoryFilter f = dayFilter();
+        f.idInstalacao = signs;
+        f.pointSearch = search;
+        QTEST(list(f), "expected");
+    }
+
     void sqlPiecesInOrder()
     {
         HistoryFilter f = dayFilter();
@@ -149,7 +178,8 @@ private slots:
                               QStringLiteral(" AND UPPER(DescLocal) LIKE :PAR_EdProcDescLocal"),
                               QStringLiteral(" AND ApRondaNome = :PAR_RDNOME "),
                               QStringLiteral(" Order By UPPER(DescLocal)"), QStringLiteral(" desc")}));
-        QCOMPARE(s.params.value(QStringLiteral("PAR_EdProcDescLocal")).toString(), QStringLiteral("X%"));
+        QCOMPARE(s.params.value(QStringLiteral("PAR_EdProcDescLocal")).value<LikePattern>().text(),
+                 QStringLiteral("X%"));
         QCOMPARE(s.params.value(QStringLiteral("PAR_COD_ERRO")).toInt(), 7);
     }
 

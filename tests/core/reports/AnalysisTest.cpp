@@ -7,6 +7,7 @@
 #include "core/db/BatchInsert.h"
 #include "core/db/Connection.h"
 #include "core/db/Query.h"
+#include "core/db/SqlRunner.h"
 #include "core/reports/ActiveStates.h"
 #include "core/reports/AnalysisCounter.h"
 #include "core/reports/AnalysisPeriod.h"
@@ -106,6 +107,9 @@ private slots:
             if (texts.size() >= rowsAllowed)
                 return false;
             texts << text;
+            // The progress window lets other windows run their statements meanwhile: with the
+            // one-result check on, this stops the test if a pass's result were still open.
+            SqlRunner::run(db->connection, QStringLiteral("Select Count(*) from Instalacao"), {}).next();
             return true;
         });
         counter.count(days);

@@ -129,17 +129,20 @@ private slots:
         TFParametrizRondas *first = openWindow(0);
         QVERIFY(first);
         QCOMPARE(first->windowTitle(), QStringLiteral("Parametrização rondas"));
-        QCOMPARE(first->cIdInstalacaoSel, installations[0]);
-        QVERIFY(first->LbGrupo->isVisible());
-        QCOMPARE(first->LbGrupo->text(), QStringLiteral("Zona Norte"));
-        QCOMPARE(first->LbInstalacao->text(), QStringLiteral("Armazém Central"));
-        QCOMPARE(first->Pagina->currentIndex(), 0);
-        QCOMPARE(first->Pagina->tabText(2), QStringLiteral("Definição de rotas"));
-        QCOMPARE(first->DBGridEst->model()->headerData(3, Qt::Horizontal).toString(),
+        QCOMPARE(first->installationId(), installations[0]);
+        QVERIFY(control<QLabel>(*first, "LbGrupo")->isVisible());
+        QCOMPARE(control<QLabel>(*first, "LbGrupo")->text(), QStringLiteral("Zona Norte"));
+        QCOMPARE(control<QLabel>(*first, "LbInstalacao")->text(), QStringLiteral("Armazém Central"));
+        QCOMPARE(control<QTabWidget>(*first, "Pagina")->currentIndex(), 0);
+        QCOMPARE(control<QTabWidget>(*first, "Pagina")->tabText(2), QStringLiteral("Definição de rotas"));
+        QCOMPARE(control<QTableView>(*first, "DBGridEst")->model()->headerData(3, Qt::Horizontal).toString(),
                  QStringLiteral("email de aviso"));
-        QCOMPARE(column(first->DBGridEst, 2), QStringList(30, QStringLiteral("Reserva")));
-        QCOMPARE(column(first->DBGridEst, 1), QStringList(30, QStringLiteral("DESLIGADO")));
-        QCOMPARE(column(first->DBGridEst, 3), QStringList(30, QStringLiteral("DESLIGADO")));
+        QCOMPARE(column(control<QTableView>(*first, "DBGridEst"), 2),
+                 QStringList(30, QStringLiteral("Reserva")));
+        QCOMPARE(column(control<QTableView>(*first, "DBGridEst"), 1),
+                 QStringList(30, QStringLiteral("DESLIGADO")));
+        QCOMPARE(column(control<QTableView>(*first, "DBGridEst"), 3),
+                 QStringList(30, QStringLiteral("DESLIGADO")));
 
         // Navigation stops at either end; refreshing keeps the row; a list not loaded yet stays so.
         const QList<QPair<const char *, int>> moves{
@@ -147,27 +150,27 @@ private slots:
             {"BtAnteriorEst", 28}, {"BtRefrescarEst", 28}, {"BtPrimeiroRegEst", 0}};
         for (const auto &[button, row] : moves) {
             control<QPushButton>(*first, button)->click();
-            QCOMPARE(first->DBGridEst->currentIndex().row(), row);
+            QCOMPARE(control<QTableView>(*first, "DBGridEst")->currentIndex().row(), row);
         }
         control<QPushButton>(*first, "BtUltimoPR")->click();
-        QCOMPARE(first->DBGridPR->model()->rowCount(), 0);
+        QCOMPARE(control<QTableView>(*first, "DBGridPR")->model()->rowCount(), 0);
 
         TFParametrizRondas *second = openWindow(1);
         QVERIFY(second && second != first);
-        QCOMPARE(second->cIdInstalacaoSel, installations[1]);
-        QCOMPARE(first->cIdInstalacaoSel, installations[0]);
+        QCOMPARE(second->installationId(), installations[1]);
+        QCOMPARE(first->installationId(), installations[0]);
         // The first window's dialogs name its own installation, not the one selected now.
         onDialog<TFParametrizRdAvisos>([](TFParametrizRdAvisos &dialog) {
             QCOMPARE(dialog.LbInstalacao->text(), QStringLiteral("Armazém Central"));
             dialog.BtCancelar->click();
         });
-        first->BtAlterarEst->click();
+        control<QPushButton>(*first, "BtAlterarEst")->click();
         QVERIFY(openWindow(0));
         QCOMPARE(count(QStringLiteral("Select Count(*) from RondasEstado")), 60);
 
         // Closing frees the window.
         QPointer<TFParametrizRondas> closing(second);
-        second->BtPainelCancelar->click();
+        control<QPushButton>(*second, "BtPainelCancelar")->click();
         QTRY_VERIFY(closing.isNull());
     }
 
@@ -183,9 +186,9 @@ private slots:
         QVERIFY(login(*main, QStringLiteral("Rui"), QStringLiteral("efgh")));
         TFParametrizRondas *window = openWindow(0);
         QVERIFY(window);
-        QVERIFY(window->LbGrupo->isHidden());
-        QCOMPARE(window->LbInstalacao->text(), QStringLiteral("Posto Isolado"));
-        QCOMPARE(window->cIdInstalacaoSel, inst);
+        QVERIFY(control<QLabel>(*window, "LbGrupo")->isHidden());
+        QCOMPARE(control<QLabel>(*window, "LbInstalacao")->text(), QStringLiteral("Posto Isolado"));
+        QCOMPARE(window->installationId(), inst);
     }
 
     // The warning dialog's checks in order; only "Gravar" that passes them writes.
@@ -213,7 +216,7 @@ private slots:
         start();
         TFParametrizRondas *window = openWindow(0);
         QVERIFY(window);
-        select(window->DBGridEst, 4);
+        select(control<QTableView>(*window, "DBGridEst"), 4);
         onDialog<TFParametrizRdAvisos>([&](TFParametrizRdAvisos &dialog) {
             QCOMPARE(dialog.windowTitle(), QStringLiteral("Parametrizar avisos"));
             QCOMPARE(dialog.LbInstalacao->text(), QStringLiteral("Armazém Central"));
@@ -226,17 +229,17 @@ private slots:
             if (dialog.isVisible())
                 dialog.close(); // the close box: nothing is written
         });
-        window->BtAlterarEst->click();
+        control<QPushButton>(*window, "BtAlterarEst")->click();
         QCOMPARE(messages(), refused.isEmpty() ? QStringList() : QStringList{refused});
         const QStringList stored = rows->column(
             QStringLiteral(
                 "Select Avisos from RondasEstado Where ApIdInstalacao = :PAR_I Order By IdRegRdEst"),
             {{QStringLiteral("PAR_I"), installations[0]}});
         QCOMPARE(stored[4], refused.isEmpty() ? aviso : QStringLiteral("Reserva"));
-        QCOMPARE(current(window->DBGridEst, 2), stored[4]);
-        QCOMPARE(current(window->DBGridEst, 1),
+        QCOMPARE(current(control<QTableView>(*window, "DBGridEst"), 2), stored[4]);
+        QCOMPARE(current(control<QTableView>(*window, "DBGridEst"), 1),
                  refused.isEmpty() ? QStringLiteral("LIGADO") : QStringLiteral("DESLIGADO"));
-        QCOMPARE(current(window->DBGridEst, 3),
+        QCOMPARE(current(control<QTableView>(*window, "DBGridEst"), 3),
                  refused.isEmpty() && envio ? QStringLiteral("LIGADO") : QStringLiteral("DESLIGADO"));
     }
 
@@ -260,8 +263,9 @@ private slots:
 
         TFParametrizRondas *window = openWindow(0);
         QVERIFY(window);
-        window->Pagina->setCurrentIndex(1);
-        QCOMPARE(column(window->DBGridPR, 2), (QStringList{"Cave", "Escada", "Garagem", "Portão"}));
+        control<QTabWidget>(*window, "Pagina")->setCurrentIndex(1);
+        QCOMPARE(column(control<QTableView>(*window, "DBGridPR"), 2),
+                 (QStringList{"Cave", "Escada", "Garagem", "Portão"}));
 
         // A blank description is refused and the dialog stays open; blanks around text are kept.
         onDialog<TFParametrizRdPnt>([](TFParametrizRdPnt &dialog) {
@@ -272,44 +276,45 @@ private slots:
             dialog.EdDescLocal->setText(QStringLiteral("  Bar  "));
             dialog.BtGravar->click();
         });
-        window->BtInserirPR->click();
+        control<QPushButton>(*window, "BtInserirPR")->click();
         QCOMPARE(messages(), QStringList{QStringLiteral("Introduza a descrição do ponto de ronda...")});
-        QCOMPARE(column(window->DBGridPR, 2),
+        QCOMPARE(column(control<QTableView>(*window, "DBGridPR"), 2),
                  (QStringList{"  Bar  ", "Cave", "Escada", "Garagem", "Portão"}));
 
         // "Cave" renamed "Zona" moves to the end and stays selected; switched off.
-        select(window->DBGridPR, 1);
+        select(control<QTableView>(*window, "DBGridPR"), 1);
         onDialog<TFParametrizRdPnt>([](TFParametrizRdPnt &dialog) {
             QCOMPARE(dialog.EdDescLocal->text(), QStringLiteral("Cave"));
             dialog.EdDescLocal->setText(QStringLiteral("Zona"));
             dialog.RGActivo->setItemIndex(0);
             dialog.BtGravar->click();
         });
-        window->BtAlterarPR->click();
-        QCOMPARE(current(window->DBGridPR, 2), QStringLiteral("Zona"));
-        QCOMPARE(current(window->DBGridPR, 1), QStringLiteral("DESLIGADO"));
+        control<QPushButton>(*window, "BtAlterarPR")->click();
+        QCOMPARE(current(control<QTableView>(*window, "DBGridPR"), 2), QStringLiteral("Zona"));
+        QCOMPARE(current(control<QTableView>(*window, "DBGridPR"), 1), QStringLiteral("DESLIGADO"));
 
         // Cancelling writes nothing.
         onDialog<TFParametrizRdPnt>([](TFParametrizRdPnt &dialog) {
             dialog.EdDescLocal->setText(QStringLiteral("Outro"));
             dialog.BtCancelar->click();
         });
-        window->BtAlterarPR->click();
-        QCOMPARE(current(window->DBGridPR, 2), QStringLiteral("Zona"));
+        control<QPushButton>(*window, "BtAlterarPR")->click();
+        QCOMPARE(current(control<QTableView>(*window, "DBGridPR"), 2), QStringLiteral("Zona"));
 
         // The question says what goes with the point; "Não" removes nothing.
-        select(window->DBGridPR, 3); // Portão
+        select(control<QTableView>(*window, "DBGridPR"), 3); // Portão
         DialogSeam::clear();
         DialogSeam::queueAnswer(DialogSeam::Answer::No);
-        window->BtRemoverPR->click();
+        control<QPushButton>(*window, "BtRemoverPR")->click();
         QCOMPARE(questions(), QStringList{QStringLiteral(
                                   "Remover o ponto Portão, as suas 2 leituras e 2 entradas de rotas?")});
-        QCOMPARE(column(window->DBGridPR, 2).size(), 5);
+        QCOMPARE(column(control<QTableView>(*window, "DBGridPR"), 2).size(), 5);
         QCOMPARE(count(QStringLiteral("Select Count(*) from RondasHistorial")), 3);
         QCOMPARE(count(QStringLiteral("Select Count(*) from RondaPntValid")), 2);
         DialogSeam::queueAnswer(DialogSeam::Answer::Yes);
-        window->BtRemoverPR->click();
-        QCOMPARE(column(window->DBGridPR, 2), (QStringList{"  Bar  ", "Escada", "Garagem", "Zona"}));
+        control<QPushButton>(*window, "BtRemoverPR")->click();
+        QCOMPARE(column(control<QTableView>(*window, "DBGridPR"), 2),
+                 (QStringList{"  Bar  ", "Escada", "Garagem", "Zona"}));
         QCOMPARE(count(QStringLiteral("Select Count(*) from RondasHistorial")), 1);
         QCOMPARE(count(QStringLiteral("Select Count(*) from RondaPntValid")), 0);
         QCOMPARE(count(QStringLiteral("Select Count(*) from RondaNome")), 2);
@@ -317,10 +322,10 @@ private slots:
         // An installation without points: nothing to change or remove.
         TFParametrizRondas *empty = openWindow(1);
         rows->exec(QStringLiteral("Delete from RondasPonto"));
-        empty->Pagina->setCurrentIndex(1);
+        control<QTabWidget>(*empty, "Pagina")->setCurrentIndex(1);
         DialogSeam::clear();
-        empty->BtAlterarPR->click();
-        empty->BtRemoverPR->click();
+        control<QPushButton>(*empty, "BtAlterarPR")->click();
+        control<QPushButton>(*empty, "BtRemoverPR")->click();
         QCOMPARE(messages(), QStringList(2, QStringLiteral("Não tem registos para alterar...")));
     }
 
@@ -335,17 +340,17 @@ private slots:
                        QStringLiteral("NEW.Activo = 0"));
         TFParametrizRondas *window = openWindow(0);
         QVERIFY(window);
-        window->Pagina->setCurrentIndex(1);
+        control<QTabWidget>(*window, "Pagina")->setCurrentIndex(1);
         onDialog<TFParametrizRdPnt>([](TFParametrizRdPnt &dialog) {
             dialog.EdDescLocal->setText(QStringLiteral("Cave funda"));
             dialog.RGActivo->setItemIndex(0);
             dialog.BtGravar->click();
         });
-        window->BtAlterarPR->click();
+        control<QPushButton>(*window, "BtAlterarPR")->click();
         QCOMPARE(DialogSeam::texts(QStringLiteral("ErrorDisplay")).size(), 1);
-        QCOMPARE(column(window->DBGridPR, 2), (QStringList{"Cave", "Portão"}));
-        QCOMPARE(column(window->DBGridPR, 1), (QStringList{"LIGADO", "LIGADO"}));
-        select(window->DBGridPR, 1);
+        QCOMPARE(column(control<QTableView>(*window, "DBGridPR"), 2), (QStringList{"Cave", "Portão"}));
+        QCOMPARE(column(control<QTableView>(*window, "DBGridPR"), 1), (QStringList{"LIGADO", "LIGADO"}));
+        select(control<QTableView>(*window, "DBGridPR"), 1);
         QCOMPARE(DialogSeam::texts(QStringLiteral("ErrorDisplay")).size(), 1);
         QCOMPARE(
             rows->column(QStringLiteral("Select DescLocal from RondasPonto Where ApIdInstalacao = :PAR_I "
@@ -361,9 +366,9 @@ private slots:
         start();
         TFParametrizRondas *window = openWindow(0);
         QVERIFY(window);
-        window->Pagina->setCurrentIndex(2);
-        QVERIFY(window->PainelPnts->isHidden());
-        QCOMPARE(window->DBGridAreas->model()->rowCount(), 0);
+        control<QTabWidget>(*window, "Pagina")->setCurrentIndex(2);
+        QVERIFY(control<QWidget>(*window, "PainelPnts")->isHidden());
+        QCOMPARE(control<QTableView>(*window, "DBGridAreas")->model()->rowCount(), 0);
 
         // Letters are refused by the time field, which takes four digits; an empty time is 0.
         for (const QString &typed : {QStringLiteral("1a2x99999"), QString()}) {
@@ -376,14 +381,15 @@ private slots:
                 QTest::keyClicks(dialog.EdTempo, typed);
                 dialog.BtGravar->click();
             });
-            window->BtInserirRId->click();
+            control<QPushButton>(*window, "BtInserirRId")->click();
         }
         QCOMPARE(messages(), QStringList(2, QStringLiteral("Introduza o nome da ronda...")));
-        QCOMPARE(column(window->DBGridAreas, 0), (QStringList{"Inspeção diária", "Ronda da noite"}));
-        QCOMPARE(column(window->DBGridAreas, 1), (QStringList{"1299", "0"}));
+        QCOMPARE(column(control<QTableView>(*window, "DBGridAreas"), 0),
+                 (QStringList{"Inspeção diária", "Ronda da noite"}));
+        QCOMPARE(column(control<QTableView>(*window, "DBGridAreas"), 1), (QStringList{"1299", "0"}));
         // The new round is current, its (empty) route shown.
-        QVERIFY(window->PainelPnts->isVisible());
-        QCOMPARE(window->LbRondaId->text(), QStringLiteral("Ronda da noite"));
+        QVERIFY(control<QWidget>(*window, "PainelPnts")->isVisible());
+        QCOMPARE(control<QLabel>(*window, "LbRondaId")->text(), QStringLiteral("Ronda da noite"));
 
         // Search: one character starts, more characters anywhere, accents and case alike.
         const QList<QPair<QString, QStringList>> searches{{QStringLiteral("r"), {"Ronda da noite"}},
@@ -393,15 +399,15 @@ private slots:
                                                           {QStringLiteral("ÇÃO"), {"Inspeção diária"}},
                                                           {QStringLiteral("zz"), {}}};
         for (const auto &[typed, found] : searches) {
-            window->EdProcNomeId->setText(typed);
-            window->BtProcuraIdRota->click();
-            QCOMPARE(column(window->DBGridAreas, 0), found);
-            QCOMPARE(window->PainelPnts->isVisible(), !found.isEmpty());
+            control<SearchEdit>(*window, "EdProcNomeId")->setText(typed);
+            control<QPushButton>(*window, "BtProcuraIdRota")->click();
+            QCOMPARE(column(control<QTableView>(*window, "DBGridAreas"), 0), found);
+            QCOMPARE(control<QWidget>(*window, "PainelPnts")->isVisible(), !found.isEmpty());
         }
-        window->EdProcNomeId->clearButton()->trigger();
-        QCOMPARE(window->DBGridAreas->model()->rowCount(), 2);
-        QVERIFY(window->PainelPnts->isVisible());
-        QCOMPARE(window->LbRondaId->text(), QStringLiteral("Inspeção diária"));
+        control<SearchEdit>(*window, "EdProcNomeId")->clearButton()->trigger();
+        QCOMPARE(control<QTableView>(*window, "DBGridAreas")->model()->rowCount(), 2);
+        QVERIFY(control<QWidget>(*window, "PainelPnts")->isVisible());
+        QCOMPARE(control<QLabel>(*window, "LbRondaId")->text(), QStringLiteral("Inspeção diária"));
 
         // Changing keeps the round current; removing the last round hides the panel.
         onDialog<TFParametrizNomeRd>([](TFParametrizNomeRd &dialog) {
@@ -409,27 +415,27 @@ private slots:
             dialog.EdNomeId->setText(QStringLiteral("Verificação"));
             dialog.BtGravar->click();
         });
-        window->BtAlterarRId->click();
-        QCOMPARE(current(window->DBGridAreas, 0), QStringLiteral("Verificação"));
-        QCOMPARE(window->LbRondaId->text(), QStringLiteral("Verificação"));
+        control<QPushButton>(*window, "BtAlterarRId")->click();
+        QCOMPARE(current(control<QTableView>(*window, "DBGridAreas"), 0), QStringLiteral("Verificação"));
+        QCOMPARE(control<QLabel>(*window, "LbRondaId")->text(), QStringLiteral("Verificação"));
         // Coming back to the page keeps the round being worked on.
-        window->Pagina->setCurrentIndex(1);
-        window->Pagina->setCurrentIndex(2);
-        QCOMPARE(current(window->DBGridAreas, 0), QStringLiteral("Verificação"));
-        QCOMPARE(window->LbRondaId->text(), QStringLiteral("Verificação"));
+        control<QTabWidget>(*window, "Pagina")->setCurrentIndex(1);
+        control<QTabWidget>(*window, "Pagina")->setCurrentIndex(2);
+        QCOMPARE(current(control<QTableView>(*window, "DBGridAreas"), 0), QStringLiteral("Verificação"));
+        QCOMPARE(control<QLabel>(*window, "LbRondaId")->text(), QStringLiteral("Verificação"));
         DialogSeam::clear();
-        window->BtRemoverRId->click(); // "Não": the round stays
+        control<QPushButton>(*window, "BtRemoverRId")->click(); // "Não": the round stays
         QCOMPARE(questions(),
                  QStringList{QStringLiteral("Remover a rota Verificação? As leituras da rota ficam.")});
-        QCOMPARE(window->DBGridAreas->model()->rowCount(), 2);
+        QCOMPARE(control<QTableView>(*window, "DBGridAreas")->model()->rowCount(), 2);
         DialogSeam::queueAnswer(DialogSeam::Answer::Yes);
-        window->BtRemoverRId->click();
+        control<QPushButton>(*window, "BtRemoverRId")->click();
         DialogSeam::queueAnswer(DialogSeam::Answer::Yes);
-        window->BtRemoverRId->click();
-        QCOMPARE(window->DBGridAreas->model()->rowCount(), 0);
-        QVERIFY(window->PainelPnts->isHidden());
+        control<QPushButton>(*window, "BtRemoverRId")->click();
+        QCOMPARE(control<QTableView>(*window, "DBGridAreas")->model()->rowCount(), 0);
+        QVERIFY(control<QWidget>(*window, "PainelPnts")->isHidden());
         DialogSeam::clear();
-        window->BtRemoverRId->click();
+        control<QPushButton>(*window, "BtRemoverRId")->click();
         QCOMPARE(messages(), QStringList{QStringLiteral("Não tem registos para alterar...")});
     }
 
@@ -440,7 +446,7 @@ private slots:
         start();
         TFParametrizRondas *window = openWindow(0);
         QVERIFY(window);
-        window->Pagina->setCurrentIndex(2);
+        control<QTabWidget>(*window, "Pagina")->setCurrentIndex(2);
         onDialog<TFParametrizNomeRd>([](TFParametrizNomeRd &dialog) {
             QTRY_COMPARE(QApplication::focusWidget(), dialog.EdNomeId);
             QTest::keyClicks(dialog.EdNomeId, QStringLiteral("Ronda curta"));
@@ -452,15 +458,17 @@ private slots:
             QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("20"));
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         });
-        window->BtInserirRId->click();
-        QCOMPARE(column(window->DBGridAreas, 0), QStringList{QStringLiteral("Ronda curta")});
-        QCOMPARE(column(window->DBGridAreas, 1), QStringList{QStringLiteral("20")});
+        control<QPushButton>(*window, "BtInserirRId")->click();
+        QCOMPARE(column(control<QTableView>(*window, "DBGridAreas"), 0),
+                 QStringList{QStringLiteral("Ronda curta")});
+        QCOMPARE(column(control<QTableView>(*window, "DBGridAreas"), 1), QStringList{QStringLiteral("20")});
         onDialog<TFParametrizNomeRd>([](TFParametrizNomeRd &dialog) {
             dialog.EdNomeId->setText(QStringLiteral("Outra"));
             QTest::keyClick(&dialog, Qt::Key_Escape);
         });
-        window->BtAlterarRId->click();
-        QCOMPARE(column(window->DBGridAreas, 0), QStringList{QStringLiteral("Ronda curta")});
+        control<QPushButton>(*window, "BtAlterarRId")->click();
+        QCOMPARE(column(control<QTableView>(*window, "DBGridAreas"), 0),
+                 QStringList{QStringLiteral("Ronda curta")});
     }
 
     // Composing a route: adding moves the selection on, positions, removal, switching a point off.
@@ -475,24 +483,27 @@ private slots:
         rows->round(inst, QStringLiteral("Noite"));
         TFParametrizRondas *window = openWindow(0);
         QVERIFY(window);
-        window->Pagina->setCurrentIndex(2);
-        QVERIFY(window->PainelPnts->isVisible());
-        QCOMPARE(column(window->DBAdvGrid1, 1), (QStringList{"Armazém", "Cave", "Escada", "Portão"}));
+        control<QTabWidget>(*window, "Pagina")->setCurrentIndex(2);
+        QVERIFY(control<QWidget>(*window, "PainelPnts")->isVisible());
+        QCOMPARE(column(control<QTableView>(*window, "DBAdvGrid1"), 1),
+                 (QStringList{"Armazém", "Cave", "Escada", "Portão"}));
 
-        select(window->DBAdvGrid1, 1);
-        window->BtInserirPntRonda->click(); // Cave
-        QCOMPARE(current(window->DBAdvGrid1, 1), QStringLiteral("Escada"));
-        window->BtInserirPntRonda->click(); // Escada
-        QCOMPARE(current(window->DBAdvGrid1, 1), QStringLiteral("Portão"));
-        window->BtInserirPntRonda->click(); // Portão, the last: the selection goes to the first
-        QCOMPARE(column(window->DBAdvGrid1, 1), QStringList{"Armazém"});
-        QCOMPARE(current(window->DBAdvGrid1, 1), QStringLiteral("Armazém"));
-        QCOMPARE(column(window->DBAdvGrid2, 1), (QStringList{"Cave", "Escada", "Portão"}));
-        QCOMPARE(column(window->DBAdvGrid2, 2), (QStringList{"0", "0", "0"}));
+        select(control<QTableView>(*window, "DBAdvGrid1"), 1);
+        control<QPushButton>(*window, "BtInserirPntRonda")->click(); // Cave
+        QCOMPARE(current(control<QTableView>(*window, "DBAdvGrid1"), 1), QStringLiteral("Escada"));
+        control<QPushButton>(*window, "BtInserirPntRonda")->click(); // Escada
+        QCOMPARE(current(control<QTableView>(*window, "DBAdvGrid1"), 1), QStringLiteral("Portão"));
+        control<QPushButton>(*window, "BtInserirPntRonda")
+            ->click(); // Portão, the last: the selection goes to the first
+        QCOMPARE(column(control<QTableView>(*window, "DBAdvGrid1"), 1), QStringList{"Armazém"});
+        QCOMPARE(current(control<QTableView>(*window, "DBAdvGrid1"), 1), QStringLiteral("Armazém"));
+        QCOMPARE(column(control<QTableView>(*window, "DBAdvGrid2"), 1),
+                 (QStringList{"Cave", "Escada", "Portão"}));
+        QCOMPARE(column(control<QTableView>(*window, "DBAdvGrid2"), 2), (QStringList{"0", "0", "0"}));
 
         // A position out of range is refused with the range; then Portão goes first, in place
         // until the route is loaded again.
-        select(window->DBAdvGrid2, 2);
+        select(control<QTableView>(*window, "DBAdvGrid2"), 2);
         onDialog<TFPosPnt>([](TFPosPnt &dialog) {
             QCOMPARE(dialog.windowTitle(), QStringLiteral("Posição "));
             QCOMPARE(dialog.EdPos->value(), 0);
@@ -502,61 +513,65 @@ private slots:
             dialog.EdPos->findChild<QLineEdit *>()->setText(QStringLiteral("-5"));
             dialog.BtGravar->click();
         });
-        const QRect cell = window->DBAdvGrid2->visualRect(window->DBAdvGrid2->model()->index(2, 2));
-        QTest::mouseClick(window->DBAdvGrid2->viewport(), Qt::LeftButton, {}, cell.center());
+        const QRect cell = control<QTableView>(*window, "DBAdvGrid2")
+                               ->visualRect(control<QTableView>(*window, "DBAdvGrid2")->model()->index(2, 2));
+        QTest::mouseClick(control<QTableView>(*window, "DBAdvGrid2")->viewport(), Qt::LeftButton, {},
+                          cell.center());
         QCOMPARE(messages(), QStringList{QStringLiteral("A posição tem de estar entre -32768 e 32767...")});
-        QCOMPARE(column(window->DBAdvGrid2, 2), (QStringList{"0", "0", "-5"}));
-        window->BtRefrescarPntVisitar->click();
-        QCOMPARE(column(window->DBAdvGrid2, 1), (QStringList{"Portão", "Cave", "Escada"}));
+        QCOMPARE(column(control<QTableView>(*window, "DBAdvGrid2"), 2), (QStringList{"0", "0", "-5"}));
+        control<QPushButton>(*window, "BtRefrescarPntVisitar")->click();
+        QCOMPARE(column(control<QTableView>(*window, "DBAdvGrid2"), 1),
+                 (QStringList{"Portão", "Cave", "Escada"}));
 
         // Removing an entry returns its point to the available list.
-        select(window->DBAdvGrid2, 1);
+        select(control<QTableView>(*window, "DBAdvGrid2"), 1);
         DialogSeam::clear();
-        window->BtApagar->click(); // "Não": the entry stays
+        control<QPushButton>(*window, "BtApagar")->click(); // "Não": the entry stays
         QCOMPARE(questions(), QStringList{QStringLiteral("Retirar o ponto Cave da rota Noite?")});
-        QCOMPARE(column(window->DBAdvGrid2, 1), (QStringList{"Portão", "Cave", "Escada"}));
+        QCOMPARE(column(control<QTableView>(*window, "DBAdvGrid2"), 1),
+                 (QStringList{"Portão", "Cave", "Escada"}));
         DialogSeam::queueAnswer(DialogSeam::Answer::Yes);
-        window->BtApagar->click();
-        QCOMPARE(column(window->DBAdvGrid1, 1), (QStringList{"Armazém", "Cave"}));
-        QCOMPARE(column(window->DBAdvGrid2, 1), (QStringList{"Portão", "Escada"}));
+        control<QPushButton>(*window, "BtApagar")->click();
+        QCOMPARE(column(control<QTableView>(*window, "DBAdvGrid1"), 1), (QStringList{"Armazém", "Cave"}));
+        QCOMPARE(column(control<QTableView>(*window, "DBAdvGrid2"), 1), (QStringList{"Portão", "Escada"}));
 
         // The available points searched: one character starts, more anywhere.
-        window->EdPntRDDescLocProc->setText(QStringLiteral("c"));
-        window->BtProcuraPntRdDisp->click();
-        QCOMPARE(column(window->DBAdvGrid1, 1), QStringList{"Cave"});
-        window->EdPntRDDescLocProc->setText(QStringLiteral("ZÉ"));
-        window->BtProcuraPntRdDisp->click();
-        QCOMPARE(column(window->DBAdvGrid1, 1), QStringList{"Armazém"});
-        window->EdPntRDDescLocProc->clearButton()->trigger();
+        control<SearchEdit>(*window, "EdPntRDDescLocProc")->setText(QStringLiteral("c"));
+        control<QPushButton>(*window, "BtProcuraPntRdDisp")->click();
+        QCOMPARE(column(control<QTableView>(*window, "DBAdvGrid1"), 1), QStringList{"Cave"});
+        control<SearchEdit>(*window, "EdPntRDDescLocProc")->setText(QStringLiteral("ZÉ"));
+        control<QPushButton>(*window, "BtProcuraPntRdDisp")->click();
+        QCOMPARE(column(control<QTableView>(*window, "DBAdvGrid1"), 1), QStringList{"Armazém"});
+        control<SearchEdit>(*window, "EdPntRDDescLocProc")->clearButton()->trigger();
 
         // Portão switched off on the points page leaves both lists; switched on, it returns with
         // its position. Page 1 lists every point again.
         auto switchPortao = [&](int activo) {
-            window->Pagina->setCurrentIndex(1);
-            QCOMPARE(window->DBGridPR->model()->rowCount(), 5);
-            select(window->DBGridPR, 4);
-            QCOMPARE(current(window->DBGridPR, 2), QStringLiteral("Portão"));
+            control<QTabWidget>(*window, "Pagina")->setCurrentIndex(1);
+            QCOMPARE(control<QTableView>(*window, "DBGridPR")->model()->rowCount(), 5);
+            select(control<QTableView>(*window, "DBGridPR"), 4);
+            QCOMPARE(current(control<QTableView>(*window, "DBGridPR"), 2), QStringLiteral("Portão"));
             onDialog<TFParametrizRdPnt>([activo](TFParametrizRdPnt &dialog) {
                 dialog.RGActivo->setItemIndex(activo);
                 dialog.BtGravar->click();
             });
-            window->BtAlterarPR->click();
-            window->Pagina->setCurrentIndex(2);
+            control<QPushButton>(*window, "BtAlterarPR")->click();
+            control<QTabWidget>(*window, "Pagina")->setCurrentIndex(2);
         };
         switchPortao(0);
-        QCOMPARE(column(window->DBAdvGrid1, 1), (QStringList{"Armazém", "Cave"}));
-        QCOMPARE(column(window->DBAdvGrid2, 1), QStringList{"Escada"});
+        QCOMPARE(column(control<QTableView>(*window, "DBAdvGrid1"), 1), (QStringList{"Armazém", "Cave"}));
+        QCOMPARE(column(control<QTableView>(*window, "DBAdvGrid2"), 1), QStringList{"Escada"});
         switchPortao(1);
-        QCOMPARE(column(window->DBAdvGrid2, 1), (QStringList{"Portão", "Escada"}));
-        QCOMPARE(column(window->DBAdvGrid2, 2), (QStringList{"-5", "0"}));
+        QCOMPARE(column(control<QTableView>(*window, "DBAdvGrid2"), 1), (QStringList{"Portão", "Escada"}));
+        QCOMPARE(column(control<QTableView>(*window, "DBAdvGrid2"), 2), (QStringList{"-5", "0"}));
 
         // Nothing to remove from an empty route.
         for (int i = 0; i < 2; ++i) {
             DialogSeam::queueAnswer(DialogSeam::Answer::Yes);
-            window->BtApagar->click();
+            control<QPushButton>(*window, "BtApagar")->click();
         }
         DialogSeam::clear();
-        window->BtApagar->click();
+        control<QPushButton>(*window, "BtApagar")->click();
         QCOMPARE(messages(), QStringList{QStringLiteral("Não tem registos...")});
     }
 };

@@ -145,7 +145,7 @@ private slots:
         TFGestaoRondas *w = openAll();
         control<QComboBox>(*w, "CBAscDesc")->setCurrentIndex(1);
         control<QPushButton>(*w, "BtSeguinteHist")->click();
-        const int current = w->MSHIST->recNo();
+        const int current = control<Query>(*w, "MSHIST")->recNo();
         const QString path = dir.filePath(QStringLiteral("pontos.xls"));
         SaveFileDialog::queueAnswer(path);
         control<QPushButton>(*w, "BtExpPrinterPntLidos")->click();
@@ -165,7 +165,7 @@ private slots:
                    {QStringLiteral("A9"), text(QStringLiteral("11.03.2026 00:00:00"))}},
                   9);
         QVERIFY2(complaints.isEmpty(), qPrintable(complaints));
-        QCOMPARE(w->MSHIST->recNo(), current);
+        QCOMPARE(control<Query>(*w, "MSHIST")->recNo(), current);
         QCOMPARE(recorded(dir.filePath(QStringLiteral("spreadsheet"))).join(QLatin1Char(' ')), path);
 
         control<QComboBox>(*w, "CBTpProblemas")->setCurrentIndex(4); // "Luz fundida"
@@ -283,7 +283,7 @@ private slots:
         QVERIFY(f->start(dir.filePath(QStringLiteral("spreadsheet"))));
         TFGestaoRondas *w =
             f->open(control<QComboBox>(*f->main, "CBInstalacao")->findText(QStringLiteral("Grande")));
-        QCOMPARE(w->MSHIST->recordCount(), 65537);
+        QCOMPARE(control<Query>(*w, "MSHIST")->recordCount(), 65537);
         control<QPushButton>(*w, "BtExpPrinterPntLidos")->click();
         QCOMPARE(DialogSeam::texts(QStringLiteral("JanelaOK")).size(), 1);
         QVERIFY(DialogSeam::texts(QStringLiteral("JanelaOK"))
@@ -339,7 +339,7 @@ private slots:
         const QString program = recorder(composer);
         QVERIFY(f->start(dir.filePath(QStringLiteral("spreadsheet")), program));
         TFGestaoRondas *w = f->open();
-        w->MSHIST->moveTo(row);
+        control<Query>(*w, "MSHIST")->moveTo(row);
         if (!remark.isNull())
             control<QLineEdit>(*w, "EdObs")->setText(remark);
         control<QPushButton>(*w, "BtEnvEmail")->click();

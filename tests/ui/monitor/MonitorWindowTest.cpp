@@ -169,7 +169,7 @@ private slots:
         QVERIFY(w);
         auto *problems = control<QComboBox>(*w, "CBTpProblemas");
         problems->setCurrentIndex(0);
-        for (int i = 0; i < w->MSHIST->recordCount(); ++i) {
+        for (int i = 0; i < control<Query>(*w, "MSHIST")->recordCount(); ++i) {
             control<QPushButton>(*w, "BtSeguinteHist")->click();
             QCoreApplication::processEvents();
             QVERIFY2(main.minimumSizeHint().width() <= 1024,

@@ -96,11 +96,11 @@ private slots:
         QCOMPARE(control<QLabel>(*window, "LbInstalacao")->text(), AnalysisMonth::name());
         QCOMPARE(control<QPushButton>(*window, "BtAnaliseSemanalEst")->text(),
                  QStringLiteral("Análise/estados"));
-        QCOMPARE(window->cIdInstalacaoSel, monthInstallation);
-        QCOMPARE(window->cTotalEstados, AnalysisMonth::States);
-        QCOMPARE(window->cArrayAvisos.first().Txt, QStringLiteral("SEM PROBLEMAS - OK"));
-        QCOMPARE(window->cArrayAvisos.last().Txt, AnalysisMonth::stateName(AnalysisMonth::States));
-        QCOMPARE(window->cDiasSemanaTxt.mid(1).join(QString()), QStringLiteral("DSTQQSS"));
+        QCOMPARE(window->installationId(), monthInstallation);
+        QCOMPARE(window->stateCount(), AnalysisMonth::States);
+        QCOMPARE(window->states().first().Txt, QStringLiteral("SEM PROBLEMAS - OK"));
+        QCOMPARE(window->states().last().Txt, AnalysisMonth::stateName(AnalysisMonth::States));
+        QCOMPARE(window->weekdayLetters().mid(1).join(QString()), QStringLiteral("DSTQQSS"));
         control<QPushButton>(*window, "BtPainelCancelar")->click();
         QTRY_VERIFY(window.isNull());
     }
@@ -207,7 +207,7 @@ private slots:
 
         window = openWindow(false);
         QVERIFY(window);
-        QCOMPARE(window->cTotalEstados, 0);
+        QCOMPARE(window->stateCount(), 0);
         DialogSeam::clear();
         SaveFileDialog::clear();
         SaveFileDialog::queueAnswer(tmp.filePath(QStringLiteral("sem-estados.xls")));

@@ -76,7 +76,7 @@ class UsersWindowTest : public QObject
     static QStringList column(const TFParUtilizadores *window, int column)
     {
         QStringList out;
-        const QAbstractItemModel *model = window->DBGrid->model();
+        const QAbstractItemModel *model = control<QTableView>(*window, "DBGrid")->model();
         for (int row = 0; row < model->rowCount(); ++row)
             out << model->index(row, column).data().toString();
         return out;
@@ -84,8 +84,9 @@ class UsersWindowTest : public QObject
     static QStringList names(const TFParUtilizadores *window) { return column(window, 2); }
     static QString current(const TFParUtilizadores *window)
     {
-        const int row = window->DBGrid->currentIndex().row();
-        return row < 0 ? QString() : window->DBGrid->model()->index(row, 2).data().toString();
+        const int row = control<QTableView>(*window, "DBGrid")->currentIndex().row();
+        return row < 0 ? QString()
+                       : control<QTableView>(*window, "DBGrid")->model()->index(row, 2).data().toString();
     }
 
     QVariant userValue(const QString &column, int id)
@@ -201,14 +202,14 @@ private slots:
         QVERIFY(window);
         QCOMPARE(window->windowTitle(), QStringLiteral("Parametrizar utilizadores"));
         const bool administrator = who == QLatin1String("Ana");
-        QCOMPARE(window->BtInserir->isEnabled(), administrator);
-        QCOMPARE(window->BtRemover->isEnabled(), administrator);
-        QVERIFY(window->BtAlterar->isEnabled());
-        QCOMPARE(window->LbGrupo->isVisible(), groupScope);
-        QCOMPARE(window->LbInstalacao->text(), QStringLiteral("Armazém"));
-        window->CBOrdenacao->setCurrentIndex(order);
-        window->CBAscDesc->setCurrentIndex(direction);
-        type(window->EdProcuraUT, search);
+        QCOMPARE(control<QPushButton>(*window, "BtInserir")->isEnabled(), administrator);
+        QCOMPARE(control<QPushButton>(*window, "BtRemover")->isEnabled(), administrator);
+        QVERIFY(control<QPushButton>(*window, "BtAlterar")->isEnabled());
+        QCOMPARE(control<QLabel>(*window, "LbGrupo")->isVisible(), groupScope);
+        QCOMPARE(control<QLabel>(*window, "LbInstalacao")->text(), QStringLiteral("Armazém"));
+        control<QComboBox>(*window, "CBOrdenacao")->setCurrentIndex(order);
+        control<QComboBox>(*window, "CBAscDesc")->setCurrentIndex(direction);
+        type(control<QLineEdit>(*window, "EdProcuraUT"), search);
         QCOMPARE(names(window), expected);
         // Emptying the search shows every row again.
         window->EdProcuraUTClickBtn();
@@ -219,7 +220,7 @@ private slots:
     {
         TFParUtilizadores *window = open(true, QStringLiteral("Ana"), QStringLiteral("segredo"));
         QVERIFY(window);
-        const QAbstractItemModel *model = window->DBGrid->model();
+        const QAbstractItemModel *model = control<QTableView>(*window, "DBGrid")->model();
         QStringList headers;
         for (int c = 0; c < model->columnCount(); ++c)
             headers << model->headerData(c, Qt::Horizontal).toString();
@@ -230,18 +231,18 @@ private slots:
         QCOMPARE(column(window, 4).first(), QStringLiteral("a@norte.pt"));
         QCOMPARE(column(window, 0).first(), QString::number(ana));
         // Navigation moves the current row.
-        window->BtNavUltimo->click();
+        control<QPushButton>(*window, "BtNavUltimo")->click();
         QCOMPARE(current(window), QStringLiteral("Sete"));
-        window->BtNavAnterior->click();
+        control<QPushButton>(*window, "BtNavAnterior")->click();
         QCOMPARE(current(window), QStringLiteral("Rui"));
-        window->BtNavInicio->click();
-        window->BtNavSeguinte->click();
+        control<QPushButton>(*window, "BtNavInicio")->click();
+        control<QPushButton>(*window, "BtNavSeguinte")->click();
         QCOMPARE(current(window), QStringLiteral("Fora"));
         // The refresh shows what another workstation wrote.
         db->exec(
             QStringLiteral("UPDATE Utilizadores SET NomeUtilizador = 'Zulmira' WHERE IdRegUtiliz = :PAR_U"),
             {{QStringLiteral("PAR_U"), sete}});
-        window->BtRefrescar->click();
+        control<QPushButton>(*window, "BtRefrescar")->click();
         QCOMPARE(names(window).last(), QStringLiteral("Zulmira"));
     }
 
@@ -264,17 +265,18 @@ private slots:
             fill(editor, QStringLiteral(" Bia"), QStringLiteral("    "), 2);
             editor->BtGravar->click();
         });
-        window->BtInserir->click();
+        control<QPushButton>(*window, "BtInserir")->click();
         QVERIFY(stayedOpen);
         QCOMPARE(messages(), (QStringList{"Introduza o nome...", "Introduza a palavra chave...",
                                           "Palavra passe inferior a 4 digitos..."}));
         QCOMPARE(current(window), QStringLiteral(" Bia"));
-        QCOMPARE(window->cIdRegActual,
-                 window->MSQueryUtilizadores->value(QStringLiteral("IdRegUtiliz")).toInt());
-        QCOMPARE(userValue(QStringLiteral("Password"), window->cIdRegActual).toString(),
+        QCOMPARE(
+            window->currentUserId(),
+            control<Query>(*window, "MSQueryUtilizadores")->value(QStringLiteral("IdRegUtiliz")).toInt());
+        QCOMPARE(userValue(QStringLiteral("Password"), window->currentUserId()).toString(),
                  QStringLiteral("    "));
-        QCOMPARE(estado(window->cIdRegActual), 2);
-        QCOMPARE(userValue(QStringLiteral("DataEntrada"), window->cIdRegActual).toDateTime(), moment);
+        QCOMPARE(estado(window->currentUserId()), 2);
+        QCOMPARE(userValue(QStringLiteral("DataEntrada"), window->currentUserId()).toDateTime(), moment);
     }
 
     // A search that excludes the new name: the user is written, the list does not show him and
@@ -283,14 +285,14 @@ private slots:
     {
         TFParUtilizadores *window = open(true, QStringLiteral("Ana"), QStringLiteral("segredo"));
         QVERIFY(window);
-        type(window->EdProcuraUT, QStringLiteral("r"));
-        window->BtNavUltimo->click();
+        type(control<QLineEdit>(*window, "EdProcuraUT"), QStringLiteral("r"));
+        control<QPushButton>(*window, "BtNavUltimo")->click();
         // Enter saves, as in the other editors.
         onEditor([](TFParUtilizadoresEditar *editor) {
             fill(editor, QStringLiteral("Bia"), QStringLiteral("abcd"));
             QTest::keyClick(editor->EdEmail, Qt::Key_Return);
         });
-        window->BtInserir->click();
+        control<QPushButton>(*window, "BtInserir")->click();
         QCOMPARE(names(window), (QStringList{"Fora", "Rui"}));
         QCOMPARE(current(window), QStringLiteral("Rui"));
         QCOMPARE(
@@ -304,13 +306,14 @@ private slots:
     {
         TFParUtilizadores *window = open(true, QStringLiteral("Ana"), QStringLiteral("segredo"));
         QVERIFY(window);
-        window->BtNavUltimo->click(); // Sete, whose link is outside the three profiles
+        control<QPushButton>(*window, "BtNavUltimo")
+            ->click(); // Sete, whose link is outside the three profiles
         onEditor([](TFParUtilizadoresEditar *editor) {
             QCOMPARE(editor->estado(), -1);
             editor->BtCancelar->click();
         });
-        window->BtAlterar->click();
-        window->BtNavAnterior->click(); // Rui
+        control<QPushButton>(*window, "BtAlterar")->click();
+        control<QPushButton>(*window, "BtNavAnterior")->click(); // Rui
         onEditor([](TFParUtilizadoresEditar *editor) {
             QCOMPARE(editor->EdNomeUtilizador->text(), QStringLiteral("Rui"));
             QCOMPARE(editor->EdPassword->text().size(), 4);
@@ -320,7 +323,7 @@ private slots:
             editor->setEstado(0);
             editor->BtGravar->click();
         });
-        window->BtAlterar->click();
+        control<QPushButton>(*window, "BtAlterar")->click();
         QCOMPARE(current(window), QStringLiteral("Abel")); // the list follows the row to its new place
         QCOMPARE(names(window).first(), QStringLiteral("Abel"));
         QCOMPARE(estado(rui), 0);
@@ -330,7 +333,7 @@ private slots:
             editor->EdNomeUtilizador->setText(QStringLiteral("Nada"));
             editor->BtCancelar->click();
         });
-        window->BtAlterar->click();
+        control<QPushButton>(*window, "BtAlterar")->click();
         QCOMPARE(userValue(QStringLiteral("NomeUtilizador"), rui).toString(), QStringLiteral("Abel"));
     }
 
@@ -347,9 +350,11 @@ private slots:
             editor->BtGravar->click();
         });
         QVERIFY(QTest::qWaitForWindowExposed(window));
-        const QPoint row = window->DBGrid->visualRect(window->DBGrid->model()->index(0, 2)).center();
-        QTest::mouseClick(window->DBGrid->viewport(), Qt::LeftButton, {}, row);
-        QTest::mouseDClick(window->DBGrid->viewport(), Qt::LeftButton, {}, row);
+        const QPoint row = control<QTableView>(*window, "DBGrid")
+                               ->visualRect(control<QTableView>(*window, "DBGrid")->model()->index(0, 2))
+                               .center();
+        QTest::mouseClick(control<QTableView>(*window, "DBGrid")->viewport(), Qt::LeftButton, {}, row);
+        QTest::mouseDClick(control<QTableView>(*window, "DBGrid")->viewport(), Qt::LeftButton, {}, row);
         QCOMPARE(userValue(QStringLiteral("Password"), rui).toString(), QStringLiteral("nova"));
         QCOMPARE(estado(rui), 1);
     }
@@ -380,7 +385,7 @@ private slots:
         TFParUtilizadores *window =
             open(true, who, who == QLatin1String("Ana") ? QStringLiteral("segredo") : QStringLiteral("abcd"));
         QVERIFY(window);
-        window->BtNavUltimo->click();
+        control<QPushButton>(*window, "BtNavUltimo")->click();
         // Another workstation removes the last listed user from the group meanwhile.
         db->exec(QStringLiteral("DELETE FROM UtilizGrp WHERE ApUtiliz = :PAR_U"),
                  {{QStringLiteral("PAR_U"), sete}});
@@ -407,10 +412,10 @@ private slots:
     {
         TFParUtilizadores *window = open(true, QStringLiteral("Ana"), QStringLiteral("segredo"));
         QVERIFY(window);
-        type(window->EdProcuraUT, QStringLiteral("xyz"));
+        type(control<QLineEdit>(*window, "EdProcuraUT"), QStringLiteral("xyz"));
         QVERIFY(names(window).isEmpty());
-        window->BtAlterar->click();
-        window->BtRemover->click();
+        control<QPushButton>(*window, "BtAlterar")->click();
+        control<QPushButton>(*window, "BtRemover")->click();
         QCOMPARE(messages(),
                  (QStringList{"Não tem registos para alterar...", "Não tem registos para remover..."}));
     }
@@ -422,13 +427,13 @@ private slots:
         QVERIFY(window);
         QCOMPARE(current(window), QStringLiteral("Ana"));
         DialogSeam::clear();
-        window->BtRemover->click(); // "Não": nothing goes
+        control<QPushButton>(*window, "BtRemover")->click(); // "Não": nothing goes
         QCOMPARE(DialogSeam::texts(QStringLiteral("JanelaSimNao")),
                  QStringList{QStringLiteral(
                      "Remover o utilizador Ana desta instalação? Continua noutros grupos ou instalações.")});
         QCOMPARE(names(window).size(), 2);
         DialogSeam::queueAnswer(DialogSeam::Answer::Yes);
-        window->BtRemover->click();
+        control<QPushButton>(*window, "BtRemover")->click();
         QCOMPARE(names(window), QStringList{"Rui"});
         QVERIFY(main->context().cLoginOK);
         QCOMPARE(main->context().cIdRegUtilizador, ana);
@@ -448,11 +453,12 @@ private slots:
             fill(editor, QStringLiteral("Bia"), QStringLiteral("bia1"), 1);
             editor->BtGravar->click();
         });
-        window->BtInserir->click();
-        QVERIFY(window->MSQueryUtilizadores->locate(QStringLiteral("NomeUtilizador"), QStringLiteral("Rui")));
+        control<QPushButton>(*window, "BtInserir")->click();
+        QVERIFY(control<Query>(*window, "MSQueryUtilizadores")
+                    ->locate(QStringLiteral("NomeUtilizador"), QStringLiteral("Rui")));
         DialogSeam::clear();
         DialogSeam::queueAnswer(DialogSeam::Answer::Yes);
-        window->BtRemover->click();
+        control<QPushButton>(*window, "BtRemover")->click();
         QCOMPARE(DialogSeam::texts(QStringLiteral("JanelaSimNao")),
                  QStringList{QStringLiteral(
                      "Remover o utilizador Rui deste grupo? Continua noutros grupos ou instalações.")});

@@ -15,8 +15,16 @@
 -- - Photos: VARBINARY(MAX) (IMAGE is deprecated); read for one row at a time.
 -- - The link tables GrpInst, UtilizGrp and UtilizInst have no key, as the client expects; they
 --   are small and indexed on the columns the client filters on.
--- - RondasHistorial, the large table, is indexed for the lists by installation and period, for
---   the validation by installation, round, point and period, and for removing a point's readings.
+-- - RondasHistorial, the large table, is indexed for the lists, the chart and the analysis by
+--   installation and period, for the validation by installation, round, point and period, and for
+--   removing a point's readings. The first two indexes INCLUDE every other column those reads use
+--   but the photo (the analysis filters on CodigoErro), so that none of them looks up the rows;
+--   the photos are kept out of the rows (sp_tableoption 'large value types out of row').
+-- - Every period is compared half-open (>= start AND < the next second after its end), so a
+--   field database whose DATETIME columns round to 1/300 s counts each reading on one day only.
+-- - Text columns are selected widened to three times their width (CAST(c AS NVARCHAR(3n))):
+--   FreeTDS hands Qt UTF-8 in a buffer of the declared width, which longer UTF-8 overflows.
+-- - Runs on SQL Server 2012 and later (DATETIME2, INCLUDE, VARBINARY(MAX), sp_tableoption).
 -- Run it in an empty database, e.g. sqlcmd -S host,49351 -d RondasDemoGen -i schema.sql
 
 -- Rondas database schema for QODBC, as printed by: rondas-schema --print QODBC
@@ -122,9 +130,11 @@ CREATE TABLE RondasHistorial (
     Email SMALLINT
 );
 
-CREATE INDEX IxHistInstData ON RondasHistorial (ApIdInstalacao, DataPontoLido);
+EXEC sp_tableoption 'RondasHistorial', 'large value types out of row', 1;
+
+CREATE INDEX IxHistInstData ON RondasHistorial (ApIdInstalacao, DataPontoLido) INCLUDE (TipoRonda, IdRondaPonto, ApRondaNome, CodigoErro, Obs, Email);
 
 CREATE INDEX IxHistPonto ON RondasHistorial (IdRondaPonto);
 
-CREATE INDEX IxHistInstRondaPontoData ON RondasHistorial (ApIdInstalacao, ApRondaNome, IdRondaPonto, DataPontoLido);
+CREATE INDEX IxHistInstRondaPontoData ON RondasHistorial (ApIdInstalacao, ApRondaNome, IdRondaPonto, DataPontoLido) INCLUDE (CodigoErro);
 
