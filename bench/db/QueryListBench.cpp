@@ -4,6 +4,8 @@
 //   rondas-bench-query-list [--db file] [--rows 100000] [--photo-kb 50]
 #include "../common/ChildRun.h"
 #include "core/db/Connection.h"
+#include "core/db/Dialect.h"
+#include "core/db/ParamBinder.h"
 #include "core/db/Query.h"
 #include "core/db/SchemaBuilder.h"
 #include "ui/common/GridColumn.h"
@@ -57,11 +59,11 @@ void createDatabase(const QString &path, int rows, int photoKb)
     db.commit();
 }
 
-void bindPeriod(QSqlQuery &q)
+QVariantMap period()
 {
-    q.bindValue(QStringLiteral(":PAR_ID_INST"), 1);
-    q.bindValue(QStringLiteral(":PAR_INI"), QStringLiteral("2000-01-01T00:00:00.000"));
-    q.bindValue(QStringLiteral(":PAR_FIM"), QStringLiteral("2100-01-01T00:00:00.000"));
+    return {{QStringLiteral("PAR_ID_INST"), 1},
+            {QStringLiteral("PAR_INI"), QDateTime(QDate(2000, 1, 1), QTime(0, 0))},
+            {QStringLiteral("PAR_FIM"), QDateTime(QDate(2100, 1, 1), QTime(0, 0))}};
 }
 
 // The naive list: every column of every row, photos included.
@@ -75,7 +77,7 @@ int runRaw(const QString &path, bool forwardOnly)
     QSqlQuery q(db);
     q.setForwardOnly(forwardOnly);
     q.prepare(QLatin1String(historySql));
-    bindPeriod(q);
+    ParamBinder::bind(q, *Dialect::forDriver(QStringLiteral("QSQLITE")), period());
     q.exec();
     qint64 rows = 0, bytes = 0;
     while (q.next()) {
@@ -99,9 +101,9 @@ int runQuery(const QString &path, int argc, char **argv)
     t.start();
     Query q(&c);
     q.sql() << QLatin1String(historySql);
-    q.setParam(QStringLiteral("PAR_ID_INST"), 1);
-    q.setParam(QStringLiteral("PAR_INI"), QDateTime(QDate(2000, 1, 1), QTime(0, 0)));
-    q.setParam(QStringLiteral("PAR_FIM"), QDateTime(QDate(2100, 1, 1), QTime(0, 0)));
+    const QVariantMap values = period();
+    for (auto it = values.begin(); it != values.end(); ++it)
+        q.setParam(it.key(), it.value());
     q.addCalculatedField(QStringLiteral("AuxProblema"));
     q.setCalcFields([](Query &row) { row.setValue(QStringLiteral("AuxProblema"), QStringLiteral("OK")); });
     QueryGridModel model(&q);

@@ -1,8 +1,11 @@
 // The readings export end to end (the readings list's query, the template filled, the workbook
 // saved), beside the same rows read raw, written as CSV and turned into .xls by gnumeric's
-// ssconvert, in the same run. Each variant runs in a child process.
+// ssconvert, in the same run; and the validation export of a one-point route read N times in the
+// period (mode 1: the validation, its template filled, the workbook saved), which should cost
+// about what the readings export of as many rows does. Each variant runs in a child process.
 //
 //   rondas-bench-export [N ...]      (default 10000 30000 65000 readings)
+#include "../common/BenchReadings.h"
 #include "../common/ChildRun.h"
 #include "core/db/BatchInsert.h"
 #include "core/db/Connection.h"
@@ -11,6 +14,8 @@
 #include "core/monitor/HistorySql.h"
 #include "core/monitor/ProblemTable.h"
 #include "core/monitor/ReadingsWorkbook.h"
+#include "core/monitor/RouteValidation.h"
+#include "core/monitor/ValidationWorkbook.h"
 #include "core/monitor/WorkbookFile.h"
 #include "core/util/DayBounds.h"
 #include "xls/Workbook.h"
@@ -27,7 +32,9 @@ namespace
 
 const QDate Day(2026, 3, 10);
 
-void createDatabase(const QString &path, int rows)
+// N readings of installation 1 over one day, one in seven with a problem. With `onePoint`, all of
+// point 1 and round 1, whose route is that one point; else spread over 40 points.
+void createDatabase(const QString &path, int rows, bool onePoint)
 {
     Connection c;
     c.setParams(ConnectionParams::sqliteFile(path));
@@ -37,19 +44,19 @@ void createDatabase(const QString &path, int rows)
     BatchInsert(c, QStringLiteral("RondasEstado"),
                 {QStringLiteral("ApIdInstalacao"), QStringLiteral("Activo"), QStringLiteral("Avisos")})
         .add({1, 1, QStringLiteral("Porta aberta")});
-    BatchInsert points(
-        c, QStringLiteral("RondasPonto"),
-        {QStringLiteral("ApIdInstalacao"), QStringLiteral("Activo"), QStringLiteral("DescLocal")});
-    for (int p = 0; p < 40; ++p)
-        points.add({1, 1, QStringLiteral("Ponto de ronda %1").arg(p)});
-    BatchInsert readings(c, QStringLiteral("RondasHistorial"),
-                         {QStringLiteral("ApIdInstalacao"), QStringLiteral("IdRondaPonto"),
-                          QStringLiteral("ApRondaNome"), QStringLiteral("DataPontoLido"),
-                          QStringLiteral("CodigoErro"), QStringLiteral("Obs"), QStringLiteral("Email")});
+    BenchReadings::addPoints(c, 40);
+    BatchInsert readings = BenchReadings::readings(c);
     const QDateTime start = DayBounds::start(Day);
     for (int i = 0; i < rows; ++i)
-        readings.add(
-            {1, 1 + i % 40, 1, start.addMSecs(qint64(i) * 86399999 / rows), i % 7 ? 0 : 1, QString(), 0});
+        readings.add({1, onePoint ? 1 : 1 + i % 40, 1, start.addMSecs(qint64(i) * 86399999 / rows),
+                      i % 7 ? 0 : 1, QString(), 0});
+    BatchInsert(c, QStringLiteral("RondaNome"),
+                {QStringLiteral("ApIdInstalacao"), QStringLiteral("Tempo"), QStringLiteral("NomeId")})
+        .add({1, 60, QStringLiteral("Ronda de ensaio")});
+    BatchInsert(c, QStringLiteral("RondaPntValid"),
+                {QStringLiteral("ApIdInstalacao"), QStringLiteral("IdPos"), QStringLiteral("ApNomeId"),
+                 QStringLiteral("ApPntRonda")})
+        .add({1, 1, 1, 1});
     c.database().commit();
 }
 
@@ -63,16 +70,30 @@ HistoryFilter dayList()
     return f;
 }
 
+// What each export starts from, timed: the connection and the installation's problem texts.
+struct ExportRun {
+    explicit ExportRun(const QString &db)
+    {
+        timer.start();
+        c.setParams(ConnectionParams::sqliteFile(db));
+        c.open();
+        problems.load(c, 1);
+    }
+    int done(qsizetype rows) const
+    {
+        std::printf("%lld %lld %lld\n", timer.elapsed(), ChildRun::peakKb(), qint64(rows));
+        return 0;
+    }
+    QElapsedTimer timer;
+    Connection c;
+    ProblemTable problems;
+};
+
 int runExport(const QString &db, const QString &templ, const QString &out)
 {
-    QElapsedTimer t;
-    t.start();
-    Connection c;
-    c.setParams(ConnectionParams::sqliteFile(db));
-    c.open();
-    ProblemTable problems;
-    problems.load(c, 1);
-    Query q(&c);
+    ExportRun run(db);
+    const ProblemTable &problems = run.problems;
+    Query q(&run.c);
     q.addCalculatedField(QStringLiteral("AuxProblema"));
     q.setCalcFields([&problems](Query &row) {
         row.setValue(QStringLiteral("AuxProblema"),
@@ -92,8 +113,23 @@ int runExport(const QString &db, const QString &templ, const QString &out)
     book.open(templ);
     ReadingsWorkbook::fill(book, QStringLiteral("Instalação de ensaio"), Day, rows);
     WorkbookFile::saveReplacing(book, out);
-    std::printf("%lld %lld %lld\n", t.elapsed(), ChildRun::peakKb(), qint64(rows.size()));
-    return 0;
+    return run.done(rows.size());
+}
+
+// "tds os pnts na data definida" of round 1 over the day, then its workbook.
+int runValidation(const QString &db, const QString &templ, const QString &out)
+{
+    ExportRun run(db);
+    const QDateTime start = DayBounds::start(Day), end = DayBounds::end(Day);
+    RouteValidation::Result result(start, end);
+    RouteValidation::validateInPeriod(run.c, RouteValidation::loadRoute(run.c, 1), 1, 1, run.problems, result,
+                                      start, end);
+    xls::Workbook book;
+    book.open(templ);
+    ValidationWorkbook::fill(book, QStringLiteral("Instalação de ensaio"), Day,
+                             QStringLiteral("Ronda de ensaio"), result.rows);
+    WorkbookFile::saveReplacing(book, out);
+    return run.done(result.rows.size());
 }
 
 // The same rows read raw, as CSV, then ssconvert.
@@ -144,6 +180,8 @@ int main(int argc, char **argv)
     const QStringList args = app.arguments();
     if (args.value(1) == QLatin1String("--export"))
         return runExport(args.value(2), args.value(3), args.value(4));
+    if (args.value(1) == QLatin1String("--validation"))
+        return runValidation(args.value(2), args.value(3), args.value(4));
     if (args.value(1) == QLatin1String("--ssconvert"))
         return runSsconvert(args.value(2), args.value(3), args.value(4));
     QList<int> sizes;
@@ -153,18 +191,26 @@ int main(int argc, char **argv)
         sizes = {10000, 30000, 65000};
     QTemporaryDir tmp;
     const QString templ = QStringLiteral(RONDAS_TEMPLATE_DIR "/RondasPnts.xls");
-    std::printf("%8s | %28s | %28s | %s\n", "readings", "export ms (peak KB)", "CSV + ssconvert ms (peak KB)",
-                "export / ssconvert");
+    const QString validationTempl = QStringLiteral(RONDAS_TEMPLATE_DIR "/RondasValidacao.xls");
+    std::printf("%8s | %28s | %28s | %18s | %28s | %s\n", "readings", "export ms (peak KB)",
+                "CSV + ssconvert ms (peak KB)", "export / ssconvert", "validation ms (peak KB)",
+                "validation / export");
     for (int n : sizes) {
         const QString db = tmp.filePath(QStringLiteral("r%1.sqlite").arg(n));
-        createDatabase(db, n);
+        createDatabase(db, n, false);
+        const QString onePoint = tmp.filePath(QStringLiteral("v%1.sqlite").arg(n));
+        createDatabase(onePoint, n, true);
         const auto ours =
             measure({QStringLiteral("--export"), db, templ, tmp.filePath(QStringLiteral("ours.xls"))});
         const auto theirs =
             measure({QStringLiteral("--ssconvert"), db, tmp.filePath(QStringLiteral("in.csv")),
                      tmp.filePath(QStringLiteral("theirs.xls"))});
-        std::printf("%8lld | %14lld (%10lld) | %14lld (%10lld) | %.2f\n", ours[2], ours[0], ours[1],
-                    theirs[0], theirs[1], theirs[0] > 0 ? double(ours[0]) / double(theirs[0]) : 0.0);
+        const auto validation = measure({QStringLiteral("--validation"), onePoint, validationTempl,
+                                         tmp.filePath(QStringLiteral("validation.xls"))});
+        std::printf("%8lld | %14lld (%10lld) | %14lld (%10lld) | %18.2f | %14lld (%10lld) | %.2f\n", ours[2],
+                    ours[0], ours[1], theirs[0], theirs[1],
+                    theirs[0] > 0 ? double(ours[0]) / double(theirs[0]) : 0.0, validation[0], validation[1],
+                    ours[0] > 0 ? double(validation[0]) / double(ours[0]) : 0.0);
         std::fflush(stdout);
     }
     return 0;

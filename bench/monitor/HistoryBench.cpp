@@ -12,6 +12,7 @@
 // route over a week against the same 50 queries run raw.
 #include "../common/ChildRun.h"
 #include "core/db/Connection.h"
+#include "core/db/ParamBinder.h"
 #include "core/db/Query.h"
 #include "core/db/SqlRunner.h"
 #include "core/monitor/HistorySql.h"
@@ -135,9 +136,9 @@ int runList(Connection &c, const QString &how, const QString &span)
     } else {
         QSqlQuery q(c.database());
         q.setForwardOnly(how == QLatin1String("raw"));
-        q.prepare(rawSql(s));
-        for (auto it = s.params.begin(); it != s.params.end(); ++it)
-            q.bindValue(QLatin1Char(':') + it.key(), c.dialect().toDatabase(it.value()));
+        const QString sql = rawSql(s);
+        q.prepare(sql);
+        ParamBinder::bind(q, c.dialect(), ParamBinder::placeholderNames(sql), s.params);
         q.exec();
         qint64 bytes = 0;
         while (q.next()) {

@@ -106,8 +106,7 @@ int main(int argc, char **argv)
     QSqlQuery all = SqlRunner::run(connection, QStringLiteral("Select Count(*) From RondasHistorial"), {});
     all.next();
 
-    Query statesQuery(&connection);
-    const StateTable states = ActiveStates::load(statesQuery, installation);
+    const StateTable states = ActiveStates::load(connection, installation);
     AnalysisCounter counter(connection, installation, states);
     const QStringList grouped{counter.daySql(true), counter.daySql(false), counter.stateSql()};
     const QStringList perReading{

@@ -81,7 +81,10 @@ void Worksheet::insertCopies(int first, int last, int dest, int count)
         throw XlsError(QStringLiteral("O livro excede 65536 linhas."));
     m_rows.at(qMax(last, dest));
     const std::vector<PlacedMerge> merges = mergesWithin(first, last);
-    refuseMergesInMerges(merges, dest);
+    const std::vector<const Merge *> around = mergesAround(dest);
+    refuseMergesInMerges(merges, around);
+    if (!around.empty()) // they grow around the copies
+        m_mergeRows += len * count;
     std::vector<Row *> clones;
     clones.reserve(size_t(len) * size_t(count));
     std::vector<CopiedFormula> formulas;
@@ -134,29 +137,50 @@ std::vector<Worksheet::PlacedMerge> Worksheet::mergesWithin(int first, int last)
     return found;
 }
 
+// The merges that rows inserted at `dest` go strictly inside: first row above `dest`, last row at
+// or below it. Such a merge starts at most m_mergeRows rows above `dest`, so only those rows are
+// looked at: a sheet that grows by one copied row at a time, each with its merges, would
+// otherwise walk every merge for every copy.
+std::vector<const Merge *> Worksheet::mergesAround(int dest) const
+{
+    std::vector<const Merge *> around;
+    const int last = qMin(dest, m_rows.size());
+    for (int pos = qMax(0, dest - m_mergeRows); pos < last; ++pos) {
+        auto range = m_mergesByFirst.equal_range(m_rows.rows()[size_t(pos)]);
+        for (auto it = range.first; it != range.second; ++it)
+            if (m_merges[it->second].last->pos >= dest)
+                around.push_back(&m_merges[it->second]);
+    }
+    return around;
+}
+
 // A merge that rows go into strictly inside grows around all the copies; a copied merge in its
 // columns would overlap it, which readers refuse.
-void Worksheet::refuseMergesInMerges(const std::vector<PlacedMerge> &copied, int dest) const
+void Worksheet::refuseMergesInMerges(const std::vector<PlacedMerge> &copied,
+                                     const std::vector<const Merge *> &around) const
 {
-    for (const Merge &around : m_merges)
-        if (around.first->pos < dest && dest <= around.last->pos)
-            for (const PlacedMerge &c : copied)
-                if (c.merge.firstCol <= around.lastCol && around.firstCol <= c.merge.lastCol)
-                    throw XlsError(
-                        QStringLiteral("As cópias poriam células unidas dentro de outras células unidas."));
+    for (const Merge *m : around)
+        for (const PlacedMerge &c : copied)
+            if (c.merge.firstCol <= m->lastCol && m->firstCol <= c.merge.lastCol)
+                throw XlsError(
+                    QStringLiteral("As cópias poriam células unidas dentro de outras células unidas."));
 }
 
 void Worksheet::addMerge(const Merge &m)
 {
     m_mergesByFirst.emplace(m.first, m_merges.size());
     m_merges.push_back(m);
+    m_mergeRows = qMax(m_mergeRows, m.last->pos - m.first->pos);
 }
 
 void Worksheet::indexMerges()
 {
     m_mergesByFirst.clear();
-    for (size_t i = 0; i < m_merges.size(); ++i)
+    m_mergeRows = 0;
+    for (size_t i = 0; i < m_merges.size(); ++i) {
         m_mergesByFirst.emplace(m_merges[i].first, i);
+        m_mergeRows = qMax(m_mergeRows, m_merges[i].last->pos - m_merges[i].first->pos);
+    }
 }
 
 void Worksheet::fixFormulaRefs(QByteArray &rgce, std::vector<RefSlot> &refs, int gap)

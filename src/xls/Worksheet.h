@@ -48,7 +48,9 @@ private:
         int height;
     };
     std::vector<PlacedMerge> mergesWithin(int first, int last) const;
-    void refuseMergesInMerges(const std::vector<PlacedMerge> &copied, int dest) const;
+    std::vector<const Merge *> mergesAround(int dest) const;
+    void refuseMergesInMerges(const std::vector<PlacedMerge> &copied,
+                              const std::vector<const Merge *> &around) const;
     void addMerge(const Merge &m);
     void fixFormulaRefs(QByteArray &rgce, std::vector<RefSlot> &refs, int gap);
     bool fixItem(SheetItem &item, int gap);
@@ -57,6 +59,7 @@ private:
     std::vector<SheetItem> m_items;
     std::vector<Merge> m_merges;
     std::unordered_multimap<Row *, size_t> m_mergesByFirst;
+    int m_mergeRows = 0; // at least the rows any merge spans below its first row
     std::vector<ExternalRefs> m_external;
 };
 

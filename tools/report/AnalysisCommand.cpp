@@ -21,7 +21,7 @@ void AnalysisCommand::run(const ReportCommandLine &line, Connection &connection)
 
     Query query(&connection);
     request.installationText = ReportSource::installationName(query, request.installation);
-    request.states = ActiveStates::load(query, request.installation);
+    request.states = ActiveStates::load(connection, request.installation);
     if (request.states.size() < 2)
         throw ReportFailure{ReportFailure::Failed,
                             QStringLiteral("a instalação %1 não tem estados activos: nada a analisar")

@@ -5,6 +5,7 @@
 #include "ReportSource.h"
 #include "core/db/Query.h"
 #include "core/monitor/ProblemTable.h"
+#include "core/monitor/ReadingRows.h"
 #include "core/monitor/ReadingsWorkbook.h"
 #include "core/monitor/WorkbookFile.h"
 #include "core/util/Clock.h"
@@ -60,17 +61,12 @@ void ReadingsCommand::run(const ReportCommandLine &line, Connection &connection)
     const QString tooMany = ReadingsWorkbook::tooManyRows(query.recordCount());
     if (!tooMany.isEmpty())
         throw ReportFailure{ReportFailure::Failed, tooMany};
-    QList<ReadingRow> rows;
-    rows.reserve(query.recordCount());
-    for (int row = 0; row < query.recordCount(); ++row)
-        rows << ReadingRow{
-            query.valueAt(row, QStringLiteral("DataPontoLido")).toDateTime(),
-            query.valueAt(row, QStringLiteral("DescLocal")).toString(),
-            problems.TextoAviso(query.valueAt(row, QStringLiteral("CodigoErro")).toInt(), true)};
+    const QList<ReadingRow> rows = ReadingRows::of(query, [&problems](const Query &list, int row) {
+        return problems.TextoAviso(list.valueAt(row, QStringLiteral("CodigoErro")).toInt(), true);
+    });
     query.close();
 
-    xls::Workbook book;
-    book.open(templatePath);
-    ReadingsWorkbook::fill(book, installation, Clock::today(), rows);
-    WorkbookFile::saveReplacing(book, output);
+    WorkbookFile::fromTemplate(templatePath, output, [&](xls::Workbook &book) {
+        ReadingsWorkbook::fill(book, installation, Clock::today(), rows);
+    });
 }

@@ -64,8 +64,7 @@ void ValidationCommand::run(const ReportCommandLine &line, Connection &connectio
     const QString tooMany = ValidationWorkbook::tooManyRows(result.rows.size());
     if (!tooMany.isEmpty())
         throw ReportFailure{ReportFailure::Failed, tooMany};
-    xls::Workbook book;
-    book.open(templatePath);
-    ValidationWorkbook::fill(book, installationText, Clock::today(), roundText, result.rows);
-    WorkbookFile::saveReplacing(book, output);
+    WorkbookFile::fromTemplate(templatePath, output, [&](xls::Workbook &book) {
+        ValidationWorkbook::fill(book, installationText, Clock::today(), roundText, result.rows);
+    });
 }

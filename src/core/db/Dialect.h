@@ -60,7 +60,6 @@ public:
     virtual QVariant fromDatabase(const QVariant &value, ColumnType type) const;
 
 protected:
-    static QDateTime wallClockFields(QStringView text);
     static QString placeholders(const QStringList &columns);
     static QString limitInsteadOfTop(const QString &sql);
 };

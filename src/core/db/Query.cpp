@@ -28,7 +28,7 @@ void Query::open()
 void Query::close()
 {
     m_state = State::Inactive;
-    m_rows.clear();
+    m_rows = QueryRows();
     m_fields.clear();
     m_buffer.clear();
     m_current = -1;
@@ -58,7 +58,7 @@ void Query::runCalculations()
 {
     if (!m_calc)
         return;
-    for (m_current = 0; m_current < m_rows.size(); ++m_current)
+    for (m_current = 0; m_current < recordCount(); ++m_current)
         m_calc(*this);
     m_current = m_rows.isEmpty() ? -1 : 0;
 }
@@ -124,18 +124,19 @@ void Query::prior()
 
 bool Query::locate(const QString &name, const QVariant &value)
 {
-    const int field = requireField(name);
-    for (int row = 0; row < m_rows.size(); ++row) {
-        if (m_rows[row][field] == value) {
-            moveTo(row);
-            return true;
-        }
-    }
-    return false;
+    const int row = m_rows.column(requireField(name)).find(value);
+    if (row < 0)
+        return false;
+    moveTo(row);
+    return true;
 }
 
 int Query::fieldIndex(const QString &name) const
 {
+    // Callers nearly always spell the name as the field has it: the exact comparison is the quick one.
+    for (int i = 0; i < m_fields.size(); ++i)
+        if (m_fields[i].name == name)
+            return i;
     for (int i = 0; i < m_fields.size(); ++i)
         if (m_fields[i].name.compare(name, Qt::CaseInsensitive) == 0)
             return i;
@@ -163,11 +164,20 @@ QVariant Query::value(const QString &name) const
 QVariant Query::valueAt(int row, const QString &name) const
 {
     const int field = requireField(name);
-    if (row < 0 || row >= m_rows.size())
+    if (row < 0 || row >= recordCount())
         return {};
     if (m_fields[field].deferred)
         return readDeferred(row, field);
-    return m_rows[row][field];
+    return m_rows.column(field).value(row);
+}
+
+QString Query::textAt(int row, int field, const QString &dateFormat) const
+{
+    if (field < 0 || field >= m_fields.size() || row < 0 || row >= recordCount())
+        return {};
+    if (m_fields[field].deferred)
+        return readDeferred(row, field).toString();
+    return m_rows.column(field).text(row, dateFormat);
 }
 
 QVariant Query::readDeferred(int row, int field) const
@@ -184,7 +194,8 @@ QVariant Query::readDeferred(int row, int field) const
         return {};
     const QString sql =
         QStringLiteral("Select %1 from %2 Where %3 = :PAR_KEY").arg(f.column, f.table, table->keyColumn());
-    QSqlQuery q = SqlRunner::run(*m_connection, sql, {{QStringLiteral("PAR_KEY"), m_rows[row][keyField]}});
+    QSqlQuery q =
+        SqlRunner::run(*m_connection, sql, {{QStringLiteral("PAR_KEY"), m_rows.column(keyField).value(row)}});
     m_deferredValue = q.next() ? q.value(0) : QVariant();
     m_deferredRow = row;
     m_deferredField = field;
@@ -196,7 +207,7 @@ void Query::setValue(const QString &name, const QVariant &value)
     const int field = requireField(name);
     if (m_fields[field].calculated && m_state != State::Edit && m_state != State::Insert) {
         if (m_current >= 0)
-            m_rows[m_current][field] = value;
+            m_rows.column(field).set(m_current, value);
         return;
     }
     if (m_state != State::Edit && m_state != State::Insert)
@@ -218,7 +229,7 @@ void Query::edit()
 {
     if (m_state == State::Inactive || m_current < 0)
         throw DbError(QStringLiteral("Não há registo para alterar."));
-    m_buffer = m_rows[m_current];
+    m_buffer = m_rows.row(m_current);
     m_changed = QVector<bool>(m_fields.size(), false);
     m_state = State::Edit;
 }
@@ -246,7 +257,7 @@ void Query::insertRow()
     for (int i = 0; i < m_fields.size(); ++i)
         if (m_fields[i].deferred)
             m_buffer[i] = QVariant(); // read from the database when asked for
-    m_rows << m_buffer;
+    m_rows.appendRow(m_buffer);
     m_state = State::Browse;
     m_deferredRow = -1;
     m_current = recordCount() - 1;
@@ -260,10 +271,10 @@ void Query::insertRow()
 void Query::updateRow()
 {
     RowWriter writer(*m_connection, m_table, m_fields);
-    writer.update(m_rows[m_current], m_buffer, m_changed);
+    writer.update(m_rows.row(m_current), m_buffer, m_changed);
     for (int i = 0; i < m_fields.size(); ++i)
         if (!m_fields[i].deferred)
-            m_rows[m_current][i] = m_buffer[i];
+            m_rows.column(i).set(m_current, m_buffer[i]);
     m_deferredRow = -1;
     m_state = State::Browse;
     if (m_calc)
@@ -276,8 +287,8 @@ void Query::remove()
     if (m_state == State::Inactive || m_current < 0)
         throw DbError(QStringLiteral("Não há registo para apagar."));
     cancel();
-    RowWriter(*m_connection, m_table, m_fields).remove(m_rows[m_current]);
-    m_rows.removeAt(m_current);
+    RowWriter(*m_connection, m_table, m_fields).remove(m_rows.row(m_current));
+    m_rows.removeRow(m_current);
     m_deferredRow = -1;
     emit rowsReset();
     if (m_rows.isEmpty())

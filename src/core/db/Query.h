@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/db/QueryField.h"
+#include "core/db/QueryRows.h"
 
 #include <QList>
 #include <QObject>
@@ -12,9 +13,9 @@
 class Connection;
 
 // A statement that returns rows, held as lines of SQL with named ":PAR_" parameters, and a cursor
-// over the rows it returned. Rows are read in full when it opens, except binary columns, which
-// are read for the row that asks for them. Appended, edited and deleted rows go to the first
-// table of the statement, by its key.
+// over the rows it returned. Rows are read in full when it opens, by column in their own types
+// (QueryRows), except binary columns, which are read for the row that asks for them. Appended,
+// edited and deleted rows go to the first table of the statement, by its key.
 class Query : public QObject
 {
     Q_OBJECT
@@ -42,7 +43,7 @@ public:
     bool isOpen() const { return m_state != State::Inactive; }
     State state() const { return m_state; }
 
-    int recordCount() const { return int(m_rows.size()); }
+    int recordCount() const { return m_rows.rowCount(); }
     bool isEmpty() const { return m_rows.isEmpty(); }
     int recNo() const { return m_current; } // 0-based; -1 without rows
     void moveTo(int row);
@@ -60,6 +61,8 @@ public:
     int fieldIndex(const QString &name) const;
     QVariant value(const QString &name) const;
     QVariant valueAt(int row, const QString &name) const;
+    // A value as a grid shows it, by field index: date-times in `dateFormat`, NULL as empty text.
+    QString textAt(int row, int field, const QString &dateFormat) const;
     // Writes into the row being appended or edited; on a calculated column, into the current row.
     void setValue(const QString &name, const QVariant &value);
 
@@ -96,7 +99,7 @@ private:
 
     QString m_table;
     QList<QueryField> m_fields;
-    QList<QVector<QVariant>> m_rows;
+    QueryRows m_rows;
     QVector<QVariant> m_buffer;
     QVector<bool> m_changed;
     int m_current = -1;

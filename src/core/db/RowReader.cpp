@@ -29,6 +29,29 @@ QueryField RowReader::fieldOfRecord(const QSqlField &field, const QString &first
     return f;
 }
 
+StoredColumn::Kind RowReader::kindOf(const QueryField &field, bool known)
+{
+    if (field.calculated)
+        return StoredColumn::Kind::Text;
+    if (field.deferred)
+        return StoredColumn::Kind::Absent;
+    if (!known) // an expression: kept exactly as the driver gives it
+        return StoredColumn::Kind::Variant;
+    switch (field.type) {
+    case ColumnType::Key:
+    case ColumnType::Int32:
+    case ColumnType::Int16:
+        return StoredColumn::Kind::Integer;
+    case ColumnType::DateTime:
+        return StoredColumn::Kind::DateTime;
+    case ColumnType::Text:
+        return StoredColumn::Kind::Text;
+    case ColumnType::Binary:
+        return StoredColumn::Kind::Variant;
+    }
+    return StoredColumn::Kind::Variant;
+}
+
 RowReader::Result RowReader::read(Connection &connection, const QString &sql, const QVariantMap &params,
                                   const QStringList &calculated)
 {
@@ -37,16 +60,20 @@ RowReader::Result RowReader::read(Connection &connection, const QString &sql, co
     const SelectExpander::Result expansion = SelectExpander::expand(sql);
     QSqlQuery q = SqlRunner::run(connection, expansion.sql, params);
     QVector<int> source; // record column of each field, -1 for deferred and calculated ones
+    QList<StoredColumn::Kind> kinds;
     if (expansion.expanded) {
         result.fields = expansion.fields;
         int column = 0;
-        for (const QueryField &f : result.fields)
+        for (const QueryField &f : result.fields) {
             source << (f.deferred ? -1 : column++);
+            kinds << kindOf(f, true);
+        }
     } else {
         const QSqlRecord record = q.record();
         for (int i = 0; i < record.count(); ++i) {
             result.fields << fieldOfRecord(record.field(i), result.table, result.fields);
             source << i;
+            kinds << kindOf(result.fields.last(), Schema::findColumn(record.field(i).name()) != nullptr);
         }
     }
     for (const QString &name : calculated) {
@@ -55,16 +82,22 @@ RowReader::Result RowReader::read(Connection &connection, const QString &sql, co
         f.calculated = true;
         result.fields << f;
         source << -1;
+        kinds << kindOf(f, false);
     }
-    const Dialect &dialect = connection.dialect();
-    while (q.next()) {
-        QVector<QVariant> row(result.fields.size());
-        for (int i = 0; i < result.fields.size(); ++i)
-            if (source[i] >= 0)
-                row[i] = dialect.fromDatabase(q.value(source[i]), result.fields[i].type);
-        result.rows << row;
-    }
+    result.rows = QueryRows(kinds);
+    readAll(q, source, result.rows);
     if (q.lastError().isValid())
         connection.fail(q.lastError());
     return result;
+}
+
+void RowReader::readAll(QSqlQuery &q, const QVector<int> &source, QueryRows &rows)
+{
+    const QVariant null;
+    while (q.next()) {
+        for (int i = 0; i < source.size(); ++i)
+            rows.column(i).append(source[i] >= 0 ? q.value(source[i]) : null);
+        rows.endRow();
+    }
+    rows.squeeze();
 }

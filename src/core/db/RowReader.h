@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/db/QueryField.h"
+#include "core/db/QueryRows.h"
 
 #include <QList>
 #include <QStringList>
@@ -8,6 +9,7 @@
 
 class Connection;
 class QSqlField;
+class QSqlQuery;
 
 // Runs a query's statement and reads all its rows, but for the binary columns of known tables,
 // which are left for the row that asks for them. Calculated columns are added, empty.
@@ -17,7 +19,7 @@ public:
     struct Result {
         QString table; // the first table after FROM
         QList<QueryField> fields;
-        QList<QVector<QVariant>> rows;
+        QueryRows rows;
     };
 
     static Result read(Connection &connection, const QString &sql, const QVariantMap &params,
@@ -26,4 +28,6 @@ public:
 private:
     static QueryField fieldOfRecord(const QSqlField &field, const QString &firstTable,
                                     const QList<QueryField> &taken);
+    static StoredColumn::Kind kindOf(const QueryField &field, bool known);
+    static void readAll(QSqlQuery &q, const QVector<int> &source, QueryRows &rows);
 };

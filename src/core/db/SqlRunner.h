@@ -14,5 +14,4 @@ class SqlRunner
 public:
     static QSqlQuery run(Connection &connection, const QString &sql, const QVariantMap &params,
                          bool forwardOnly = true);
-    static QStringList placeholderNames(const QString &sql);
 };

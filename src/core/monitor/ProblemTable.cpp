@@ -1,21 +1,14 @@
 #include "core/monitor/ProblemTable.h"
 
-#include "core/db/SqlRunner.h"
-
-#include <QSqlQuery>
+#include "core/config/StateRows.h"
 
 ProblemTable::ProblemTable() : m_entries(FirstState) {}
 
 void ProblemTable::load(Connection &connection, int idInstalacao)
 {
     m_entries = QList<Entry>(FirstState);
-    QSqlQuery q = SqlRunner::run(
-        connection,
-        QStringLiteral("Select IdRegRdEst, Avisos, EmailDeAviso from RondasEstado Where ApIdInstalacao = "
-                       ":PAR_ID_INST Order By IdRegRdEst"),
-        {{QStringLiteral("PAR_ID_INST"), idInstalacao}});
-    while (q.next())
-        addState(q.value(0).toInt(), q.value(1).toString(), q.value(2).toString());
+    for (const StateRows::Row &row : StateRows::load(connection, idInstalacao, StateRows::All))
+        addState(row.id, row.text, row.email);
 }
 
 void ProblemTable::addState(int id, const QString &text, const QString &email)

@@ -1,6 +1,7 @@
 #include "core/monitor/RouteValidation.h"
 
 #include "core/db/Connection.h"
+#include "core/db/ParamBinder.h"
 #include "core/db/SqlRunner.h"
 #include "core/monitor/ProblemTable.h"
 #include "core/util/DateDiff.h"
@@ -127,7 +128,7 @@ void RouteValidation::validateInPeriod(Connection &connection, const QList<Route
                                        {QStringLiteral("PAR_ID_RDPNT"), point.pointId}});
         } else {
             connection.ensureOpen();
-            prepared->bindValue(QStringLiteral(":PAR_ID_RDPNT"), point.pointId);
+            ParamBinder::bind(*prepared, dialect, {{QStringLiteral("PAR_ID_RDPNT"), point.pointId}});
             if (!prepared->exec())
                 connection.fail(prepared->lastError());
         }

@@ -1,15 +1,18 @@
 #include "core/monitor/WorkbookFile.h"
 
-#include "core/util/AppError.h"
+#include "core/util/FileReplace.h"
 #include "xls/Workbook.h"
-
-#include <QSaveFile>
 
 void WorkbookFile::saveReplacing(const xls::Workbook &book, const QString &path)
 {
-    const QByteArray bytes = book.toBytes();
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw AppError(
-            QStringLiteral("Não foi possível gravar o ficheiro %1: %2").arg(path, file.errorString()));
+    FileReplace::write(path, book.toBytes());
+}
+
+void WorkbookFile::fromTemplate(const QString &templatePath, const QString &path,
+                                const std::function<void(xls::Workbook &)> &fill)
+{
+    xls::Workbook book;
+    book.open(templatePath);
+    fill(book);
+    saveReplacing(book, path);
 }

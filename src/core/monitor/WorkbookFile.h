@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
 namespace xls
 {
@@ -14,4 +15,8 @@ class WorkbookFile
 {
 public:
     static void saveReplacing(const xls::Workbook &book, const QString &path);
+    // Opens the template, lets `fill` write into it and saves the result under path as above:
+    // the one "open, fill, save" of the monitoring exports, for the window and the report command.
+    static void fromTemplate(const QString &templatePath, const QString &path,
+                             const std::function<void(xls::Workbook &)> &fill);
 };

@@ -1,6 +1,6 @@
 #include "core/reports/ActiveStates.h"
 
-#include "core/db/Query.h"
+#include "core/config/StateRows.h"
 
 const QString &ActiveStates::noProblemText()
 {
@@ -8,18 +8,10 @@ const QString &ActiveStates::noProblemText()
     return text;
 }
 
-StateTable ActiveStates::load(Query &MSEst, int cIdInstalacaoSel)
+StateTable ActiveStates::load(Connection &connection, int idInstalacao)
 {
-    MSEst.close();
-    MSEst.sql().clear();
-    MSEst.sql() << QStringLiteral(
-        "Select * from RondasEstado Where ApIdInstalacao = :PAR_ID_INST AND Activo = 1 Order By IdRegRdEst");
-    MSEst.setParam(QStringLiteral("PAR_ID_INST"), cIdInstalacaoSel);
-    MSEst.open();
     StateTable table{{0, noProblemText()}};
-    for (int row = 0; row < MSEst.recordCount(); ++row)
-        table << StateEntry{MSEst.valueAt(row, QStringLiteral("IdRegRdEst")).toInt(),
-                            MSEst.valueAt(row, QStringLiteral("Avisos")).toString()};
-    MSEst.close();
+    for (const StateRows::Row &row : StateRows::load(connection, idInstalacao, StateRows::ActiveOnly))
+        table << StateEntry{row.id, row.text};
     return table;
 }

@@ -2,7 +2,6 @@
 
 #include "core/db/Query.h"
 
-#include <QDateTime>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QTableView>
@@ -11,6 +10,7 @@ QueryGridModel::QueryGridModel(Query *query, QObject *parent) : QAbstractTableMo
 {
     connect(m_query, &Query::rowsReset, this, [this] {
         beginResetModel();
+        resolveFields();
         endResetModel();
         followCursor();
     });
@@ -21,7 +21,15 @@ void QueryGridModel::setColumns(const QList<GridColumn> &columns)
 {
     beginResetModel();
     m_columns = columns;
+    resolveFields();
     endResetModel();
+}
+
+void QueryGridModel::resolveFields()
+{
+    m_fields.clear();
+    for (const GridColumn &c : m_columns)
+        m_fields << m_query->fieldIndex(c.field);
 }
 
 int QueryGridModel::rowCount(const QModelIndex &parent) const
@@ -36,15 +44,7 @@ int QueryGridModel::columnCount(const QModelIndex &parent) const
 
 QString QueryGridModel::displayText(int row, int column) const
 {
-    const GridColumn &c = m_columns[column];
-    if (!m_query->hasField(c.field))
-        return {};
-    const QVariant v = m_query->valueAt(row, c.field);
-    if (v.isNull())
-        return {};
-    if (!c.format.isEmpty() && v.typeId() == QMetaType::QDateTime)
-        return v.toDateTime().toString(c.format);
-    return v.toString();
+    return m_query->textAt(row, m_fields[column], m_columns[column].format);
 }
 
 QVariant QueryGridModel::data(const QModelIndex &index, int role) const

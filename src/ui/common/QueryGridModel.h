@@ -8,8 +8,9 @@
 class Query;
 class QTableView;
 
-// Shows chosen columns of a query. The view's selected row follows the query's cursor, and
-// selecting a row in the view moves the cursor.
+// Shows chosen columns of a query, reading the query's rows where they are held (no copy per
+// view; a cell's text is made when the view asks for it). The view's selected row follows the
+// query's cursor, and selecting a row in the view moves the cursor.
 class QueryGridModel : public QAbstractTableModel
 {
     Q_OBJECT
@@ -31,11 +32,13 @@ public:
     QString displayText(int row, int column) const;
 
 private:
+    void resolveFields();
     void followCursor();
     void moveCursorTo(const QModelIndex &current);
 
     Query *m_query;
     QList<GridColumn> m_columns;
+    QList<int> m_fields; // the query's field of each column, -1 when it has none
     QTableView *m_view = nullptr;
     bool m_syncing = false;
 };

@@ -6,6 +6,7 @@
 #include "core/config/RoundConfigSql.h"
 #include "core/db/Query.h"
 #include "core/session/Session.h"
+#include "ui/common/InstallationHeader.h"
 #include "ui/common/WindowHost.h"
 #include "ui/config/FlagRadioGroup.h"
 #include "ui/config/TFParametrizRdAvisos.h"
@@ -40,11 +41,7 @@ TFParametrizRondas::TFParametrizRondas(WindowHost &host, QWidget *parent)
     });
 
     buildControls();
-    if (host.session().context().cAmbitoGrupo) {
-        LbGrupo->setText(selected.groupName);
-        LbGrupo->show();
-    }
-    LbInstalacao->setText(m_installationName);
+    PainelCima->showSelection(host.session());
     openStates();
     connectEvents();
 }

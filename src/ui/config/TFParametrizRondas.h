@@ -4,7 +4,7 @@
 
 class MessageDialog;
 struct GridColumn;
-class NavigationButtons;
+class InstallationHeader;
 class TFParametrizNomeRd;
 class TFParametrizRdPnt;
 class Query;
@@ -60,11 +60,7 @@ private:
     Query *MSQPntValid;
     Query *MSInsAlt;
 
-    QWidget *PainelCima = nullptr;
-    QLabel *LbGrupo = nullptr;
-    QLabel *LbInstalacao = nullptr;
-    QPushButton *BtFechar = nullptr;
-    QPushButton *BtPainelCancelar = nullptr;
+    InstallationHeader *PainelCima = nullptr;
     QTabWidget *Pagina = nullptr;
 
     QWidget *PaginaParRondas = nullptr;

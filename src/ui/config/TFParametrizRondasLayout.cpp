@@ -1,9 +1,10 @@
 // The window's controls and their wiring, page by page.
 #include "core/db/Query.h"
 #include "ui/common/GridColumn.h"
+#include "ui/common/InstallationHeader.h"
+#include "ui/common/NavigationBar.h"
 #include "ui/common/QueryGridModel.h"
 #include "ui/common/SearchEdit.h"
-#include "ui/config/NavigationButtons.h"
 #include "ui/config/TFParametrizRondas.h"
 #include "ui/shell/ErrorDisplay.h"
 
@@ -59,28 +60,7 @@ void TFParametrizRondas::buildControls()
 
 QWidget *TFParametrizRondas::buildTopBar()
 {
-    PainelCima = new QWidget(this);
-    PainelCima->setObjectName(QStringLiteral("PainelCima"));
-    LbGrupo = label("LbGrupo", QStringLiteral("Grupo "), PainelCima);
-    LbGrupo->hide();
-    LbInstalacao = label("LbInstalacao", QStringLiteral("Instalação"), PainelCima);
-    QFont bold = LbInstalacao->font();
-    bold.setBold(true);
-    LbGrupo->setFont(bold);
-    LbInstalacao->setFont(bold);
-    BtPainelCancelar = buildButton("BtPainelCancelar", QStringLiteral("Cancelar/fechar"), PainelCima);
-    BtFechar = buildButton("BtFechar", QString(), PainelCima);
-    BtFechar->setIcon(style()->standardIcon(QStyle::SP_TitleBarCloseButton));
-    BtFechar->setToolTip(QStringLiteral("Fechar"));
-    auto *names = new QVBoxLayout;
-    names->addWidget(LbGrupo);
-    names->addWidget(LbInstalacao);
-    auto *bar = new QHBoxLayout(PainelCima);
-    bar->setContentsMargins(0, 0, 0, 0);
-    bar->addLayout(names);
-    bar->addStretch();
-    bar->addWidget(BtPainelCancelar);
-    bar->addWidget(BtFechar);
+    PainelCima = new InstallationHeader(InstallationHeader::CancelAndClose, this);
     return PainelCima;
 }
 
@@ -100,11 +80,11 @@ QWidget *TFParametrizRondas::buildStatesPage()
                    {QStringLiteral("EmailDeAviso"), QStringLiteral("email para..."), left, {}, 360}},
                   4);
     BtAlterarEst = buildButton("BtAlterarEst", QStringLiteral("alterar/visualizar"), PaginaParRondas);
-    auto *navigation = new NavigationButtons(
-        MSEst,
-        {QStringLiteral("BtPrimeiroRegEst"), QStringLiteral("BtAnteriorEst"), QStringLiteral("BtSeguinteEst"),
-         QStringLiteral("BtUltimoEst"), QStringLiteral("BtRefrescarEst")},
-        [this] { MSEst->refresh(); }, PaginaParRondas);
+    auto *navigation = new NavigationBar(MSEst,
+                                         {QStringLiteral("BtPrimeiroRegEst"), QStringLiteral("BtAnteriorEst"),
+                                          QStringLiteral("BtSeguinteEst"), QStringLiteral("BtUltimoEst"),
+                                          QStringLiteral("BtRefrescarEst")},
+                                         PaginaParRondas, [this] { MSEst->refresh(); });
     auto *layout = new QVBoxLayout(PaginaParRondas);
     layout->addWidget(LbAvisos);
     layout->addWidget(DBGridEst, 1);
@@ -129,15 +109,14 @@ QWidget *TFParametrizRondas::buildPointsPage()
     BtInserirPR = buildButton("BtInserirPR", QStringLiteral("inserir"), PaginaRondas);
     BtAlterarPR = buildButton("BtAlterarPR", QStringLiteral("alterar/visualizar"), PaginaRondas);
     BtRemoverPR = buildButton("BtRemoverPR", QStringLiteral("remover"), PaginaRondas);
-    auto *navigation = new NavigationButtons(
-        MSPR,
-        {QStringLiteral("BtPrimeiroRegPR"), QStringLiteral("BtAnteriorPR"), QStringLiteral("BtSeguintePR"),
-         QStringLiteral("BtUltimoPR"), QStringLiteral("BtRefrescarPR")},
-        [this] {
-            if (MSPR->isOpen())
-                MSPR->refresh();
-        },
-        PaginaRondas);
+    auto *navigation = new NavigationBar(MSPR,
+                                         {QStringLiteral("BtPrimeiroRegPR"), QStringLiteral("BtAnteriorPR"),
+                                          QStringLiteral("BtSeguintePR"), QStringLiteral("BtUltimoPR"),
+                                          QStringLiteral("BtRefrescarPR")},
+                                         PaginaRondas, [this] {
+                                             if (MSPR->isOpen())
+                                                 MSPR->refresh();
+                                         });
     auto *layout = new QVBoxLayout(PaginaRondas);
     layout->addWidget(LbPRonda);
     layout->addWidget(DBGridPR, 1);
@@ -161,11 +140,11 @@ QWidget *TFParametrizRondas::buildRoutesPage()
     BtInserirRId = buildButton("BtInserirRId", QStringLiteral("inserir"), AdvSmoothTabPage1);
     BtAlterarRId = buildButton("BtAlterarRId", QStringLiteral("alterar/visualizar"), AdvSmoothTabPage1);
     BtRemoverRId = buildButton("BtRemoverRId", QStringLiteral("remover"), AdvSmoothTabPage1);
-    auto *navigation = new NavigationButtons(
-        MSQNomeRonda,
-        {QStringLiteral("BtPrimeiroRegRId"), QStringLiteral("BtAnteriorRId"), QStringLiteral("BtSeguinteRId"),
-         QStringLiteral("BtUltimoRId"), QStringLiteral("BtRefrescarRId")},
-        [this] { CarregarRondas(); }, AdvSmoothTabPage1);
+    auto *navigation = new NavigationBar(MSQNomeRonda,
+                                         {QStringLiteral("BtPrimeiroRegRId"), QStringLiteral("BtAnteriorRId"),
+                                          QStringLiteral("BtSeguinteRId"), QStringLiteral("BtUltimoRId"),
+                                          QStringLiteral("BtRefrescarRId")},
+                                         AdvSmoothTabPage1, [this] { CarregarRondas(); });
 
     auto *roundsColumn = new QWidget(AdvSmoothTabPage1);
     auto *rounds = new QVBoxLayout(roundsColumn);
@@ -272,8 +251,6 @@ void TFParametrizRondas::connectEvents()
         connect(grid, &QTableView::doubleClicked, this,
                 [this, slot] { ErrorDisplay::run([&] { (this->*slot)(); }); });
     };
-    connect(BtFechar, &QPushButton::clicked, this, &QWidget::close);
-    connect(BtPainelCancelar, &QPushButton::clicked, this, &QWidget::close);
     connect(Pagina, &QTabWidget::currentChanged, this,
             ErrorDisplay::guarded(this, &TFParametrizRondas::PaginaChanging));
 

@@ -4,11 +4,11 @@
 #include "core/config/RoundConfigSql.h"
 #include "core/db/Query.h"
 #include "ui/common/RemovalQuestion.h"
+#include "ui/common/WaitScope.h"
 #include "ui/common/WindowHost.h"
 #include "ui/config/FlagRadioGroup.h"
 #include "ui/config/TFParametrizRdPnt.h"
 #include "ui/config/TFParametrizRondas.h"
-#include "ui/config/WaitScope.h"
 #include "ui/shell/MessageDialog.h"
 
 #include <QLineEdit>

@@ -8,10 +8,10 @@
 #include "core/db/Query.h"
 #include "ui/common/RemovalQuestion.h"
 #include "ui/common/SearchEdit.h"
+#include "ui/common/WaitScope.h"
 #include "ui/common/WindowHost.h"
 #include "ui/config/TFParametrizNomeRd.h"
 #include "ui/config/TFParametrizRondas.h"
-#include "ui/config/WaitScope.h"
 #include "ui/shell/MessageDialog.h"
 
 #include <QLineEdit>

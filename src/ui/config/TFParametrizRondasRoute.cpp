@@ -5,11 +5,11 @@
 #include "core/db/Query.h"
 #include "ui/common/RemovalQuestion.h"
 #include "ui/common/SearchEdit.h"
+#include "ui/common/WaitScope.h"
 #include "ui/common/WindowHost.h"
 #include "ui/config/PositionSpinBox.h"
 #include "ui/config/TFParametrizRondas.h"
 #include "ui/config/TFPosPnt.h"
-#include "ui/config/WaitScope.h"
 #include "ui/shell/MessageDialog.h"
 
 #include <QLabel>

@@ -1,5 +1,6 @@
 #include "ui/main/TFMainUi.h"
 
+#include "ui/common/Named.h"
 #include "ui/main/MainStatusBar.h"
 #include "ui/main/MdiTabSet.h"
 
@@ -16,17 +17,6 @@
 #include <QTableWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
-
-namespace
-{
-
-template <typename W> W *named(W *widget, const char *name)
-{
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
-
-} // namespace
 
 void TFMainUi::setupUi(QMainWindow *window)
 {

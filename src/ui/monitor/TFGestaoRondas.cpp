@@ -1,5 +1,6 @@
 #include "ui/monitor/TFGestaoRondas.h"
 
+#include "core/config/RoundConfigSql.h"
 #include "core/db/LikePattern.h"
 #include "core/db/Query.h"
 #include "core/monitor/HistorySql.h"
@@ -7,13 +8,14 @@
 #include "core/util/Clock.h"
 #include "core/util/DayBounds.h"
 #include "core/util/TLocData.h"
+#include "ui/common/InstallationHeader.h"
 #include "ui/common/QueryGridModel.h"
 #include "ui/common/SearchEdit.h"
+#include "ui/common/WaitScope.h"
 #include "ui/common/WindowHost.h"
 #include "ui/monitor/PhotoLabel.h"
 #include "ui/monitor/StatusPictures.h"
 #include "ui/shell/ErrorDisplay.h"
-#include "ui/shell/TFJanelaAguProcess.h"
 
 #include <QCalendarWidget>
 #include <QCheckBox>
@@ -29,19 +31,6 @@
 
 namespace
 {
-
-// The wait window around one query: shown at once, removed however the query ends.
-class WaitWindow
-{
-public:
-    explicit WaitWindow(QWidget *owner) : m_window(new TFJanelaAguProcess(owner)) { m_window->showNow(); }
-    ~WaitWindow() { delete m_window; }
-    WaitWindow(const WaitWindow &) = delete;
-    WaitWindow &operator=(const WaitWindow &) = delete;
-
-private:
-    TFJanelaAguProcess *m_window;
-};
 
 QDate stepped(const QDate &day, int days)
 {
@@ -66,11 +55,7 @@ TFGestaoRondas::TFGestaoRondas(WindowHost &host, QWidget *parent)
     setAttribute(Qt::WA_DeleteOnClose);
     buildControls();
 
-    const SelectedInstallation installation = host.session().selectedInstallation();
-    cIdInstalacaoSel = installation.id;
-    LbGrupo->setVisible(host.session().context().cAmbitoGrupo);
-    LbGrupo->setText(installation.groupName);
-    LbInstalacao->setText(installation.name);
+    cIdInstalacaoSel = PainelCima->showSelection(host.session()).id;
 
     m_rondasModel = new QueryGridModel(MSQNomeRonda, this);
     m_rondasModel->setColumns(
@@ -133,7 +118,6 @@ TFGestaoRondas::~TFGestaoRondas() = default;
 void TFGestaoRondas::connectEvents()
 {
     auto guard = [this](void (TFGestaoRondas::*slot)()) { return ErrorDisplay::guarded(this, slot); };
-    connect(BtPainelCancelar, &QPushButton::clicked, this, &QWidget::close);
     connect(BtHoje, &QPushButton::clicked, this, guard(&TFGestaoRondas::BtHojeClick));
     connect(BtOntem, &QPushButton::clicked, this, guard(&TFGestaoRondas::BtOntemClick));
     connect(BtDiaAnterior, &QPushButton::clicked, this, guard(&TFGestaoRondas::BtDiaAnteriorClick));
@@ -145,10 +129,6 @@ void TFGestaoRondas::connectEvents()
     connect(EdProcNomeId, &SearchEdit::cleared, this, guard(&TFGestaoRondas::CarregarRondas));
     connect(AdvGlowButton1, &QPushButton::clicked, this, guard(&TFGestaoRondas::CarregarRondas));
     connect(EdProcNomeId, &QLineEdit::returnPressed, this, guard(&TFGestaoRondas::CarregarRondas));
-    connect(BtPrimeiroRegRId, &QPushButton::clicked, MSQNomeRonda, &Query::first);
-    connect(BtAnteriorRId, &QPushButton::clicked, MSQNomeRonda, &Query::prior);
-    connect(BtSeguinteRId, &QPushButton::clicked, MSQNomeRonda, &Query::next);
-    connect(BtUltimoRId, &QPushButton::clicked, MSQNomeRonda, &Query::last);
     connect(MSQNomeRonda, &Query::afterScroll, this, guard(&TFGestaoRondas::MSQNomeRondaAfterScroll));
 
     connect(BtRefrescarHist, &QPushButton::clicked, this, guard(&TFGestaoRondas::BtRefrescarHistClick));
@@ -157,10 +137,6 @@ void TFGestaoRondas::connectEvents()
     connect(BtProcuraListPnt, &QPushButton::clicked, this, guard(&TFGestaoRondas::CarregarHistorial));
     connect(EdptRdHistFiltr, &QLineEdit::returnPressed, this, guard(&TFGestaoRondas::CarregarHistorial));
     connect(EdptRdHistFiltr, &SearchEdit::cleared, this, guard(&TFGestaoRondas::CarregarHistorial));
-    connect(BtPrimeiroReHist, &QPushButton::clicked, MSHIST, &Query::first);
-    connect(BtAnteriorHist, &QPushButton::clicked, MSHIST, &Query::prior);
-    connect(BtSeguinteHist, &QPushButton::clicked, MSHIST, &Query::next);
-    connect(BtUltimoHist, &QPushButton::clicked, MSHIST, &Query::last);
     connect(MSHIST, &Query::afterScroll, this, guard(&TFGestaoRondas::MostrarFotoObs));
     connect(DBGridHist, &QTableView::doubleClicked, this, guard(&TFGestaoRondas::DBGridHistDblClick));
     connect(FotoCtrl, &PhotoLabel::doubleClicked, this, guard(&TFGestaoRondas::FotoCtrlDblClick));
@@ -229,15 +205,13 @@ void TFGestaoRondas::BtDiaSeguinteClick()
 
 void TFGestaoRondas::CarregarRondas()
 {
-    WaitWindow wait(this);
+    WaitScope wait(this);
     EdProcNomeId->remember();
-    MSQNomeRonda->sql() = {QStringLiteral("Select * from RondaNome Where (ApIdInstalacao = :PAR_ID_INST) ")};
-    if (!EdProcNomeId->text().isEmpty()) {
-        MSQNomeRonda->sql() << QStringLiteral(" AND UPPER(NomeId) LIKE :PAR_EdProcNomeId");
-        MSQNomeRonda->setParam(QStringLiteral("PAR_EdProcNomeId"), LikePattern::search(EdProcNomeId->text()));
-    }
-    MSQNomeRonda->sql() << QStringLiteral(" Order By UPPER(NomeId) ");
-    MSQNomeRonda->setParam(QStringLiteral("PAR_ID_INST"), cIdInstalacaoSel);
+    const bool searched = !EdProcNomeId->text().isEmpty();
+    MSQNomeRonda->sql() = RoundConfigSql::rounds(searched);
+    if (searched)
+        MSQNomeRonda->setParam(RoundConfigSql::roundSearch, LikePattern::search(EdProcNomeId->text()));
+    MSQNomeRonda->setParam(RoundConfigSql::installation, cIdInstalacaoSel);
     MSQNomeRonda->open();
 }
 
@@ -284,7 +258,7 @@ HistoryFilter TFGestaoRondas::historyFilter() const
 
 void TFGestaoRondas::CarregarHistorial()
 {
-    WaitWindow wait(this);
+    WaitScope wait(this);
     LbRegistos->setText(QStringLiteral("Registos: --"));
     MSHIST->setAfterScrollAttached(false);
     FotoCtrl->hide();
@@ -352,7 +326,7 @@ QList<RouteValidation::ListedReading> TFGestaoRondas::listedReadings() const
 
 void TFGestaoRondas::BtValidarRondaClick()
 {
-    WaitWindow wait(this);
+    WaitScope wait(this);
     cPrimeiraLinha = true;
     const QDateTime start = periodStart();
     const QDateTime end = periodEnd();

@@ -17,6 +17,7 @@ namespace xls
 class Workbook;
 }
 
+class InstallationHeader;
 class PhotoLabel;
 class QChartView;
 class QBarSet;
@@ -85,9 +86,7 @@ private:
     Query *MSHIST;
 
     // top panel
-    QLabel *LbGrupo;
-    QLabel *LbInstalacao;
-    QPushButton *BtPainelCancelar;
+    InstallationHeader *PainelCima;
     // period
     QDateEdit *EdDataFiltroInicial;
     QTimeEdit *EdHoraFiltroInicial;
@@ -101,10 +100,6 @@ private:
     QTableView *DBGridAreas;
     SearchEdit *EdProcNomeId;
     QPushButton *AdvGlowButton1;
-    QPushButton *BtPrimeiroRegRId;
-    QPushButton *BtAnteriorRId;
-    QPushButton *BtSeguinteRId;
-    QPushButton *BtUltimoRId;
     // readings
     QTableView *DBGridHist;
     QLabel *LbRegistos;
@@ -115,10 +110,6 @@ private:
     QComboBox *CBOrdenacao;
     QComboBox *CBAscDesc;
     QPushButton *BtRefrescarHist;
-    QPushButton *BtPrimeiroReHist;
-    QPushButton *BtAnteriorHist;
-    QPushButton *BtSeguinteHist;
-    QPushButton *BtUltimoHist;
     QPushButton *BtExpPrinterPntLidos;
     // photo and remark
     PhotoLabel *FotoCtrl;

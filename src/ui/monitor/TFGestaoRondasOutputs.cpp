@@ -3,14 +3,17 @@
 #include "core/db/Query.h"
 #include "core/monitor/MailComposer.h"
 #include "core/monitor/PrivateFolder.h"
+#include "core/monitor/ReadingRows.h"
 #include "core/monitor/ReadingsWorkbook.h"
 #include "core/monitor/ValidationWorkbook.h"
 #include "core/monitor/WeekCounts.h"
 #include "core/monitor/WorkbookFile.h"
 #include "core/session/AppSettings.h"
 #include "core/session/Session.h"
-#include "core/util/AppError.h"
 #include "core/util/Clock.h"
+#include "core/util/FileReplace.h"
+#include "ui/common/InstallationHeader.h"
+#include "ui/common/ProgressStep.h"
 #include "ui/common/SaveFileDialog.h"
 #include "ui/common/WindowHost.h"
 #include "ui/monitor/PhotoLabel.h"
@@ -32,7 +35,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QStackedBarSeries>
 #include <QValueAxis>
 
@@ -69,16 +71,8 @@ void TFGestaoRondas::saveWorkbook(const QString &path,
     {
         TFJanelaCancelarProcesso progress(this);
         progress.show();
-        xls::Workbook book;
-        book.open(templatePath(templateName));
-        fill(book, [&progress](int step) {
-            if (TFJanelaCancelarProcesso::ProcessoCancelado)
-                return false;
-            progress.LbIndex->setText(QString::number(step));
-            QApplication::processEvents();
-            return true;
-        });
-        WorkbookFile::saveReplacing(book, path);
+        WorkbookFile::fromTemplate(templatePath(templateName), path,
+                                   [&](xls::Workbook &book) { fill(book, ProgressStep(progress)); });
     }
     if (QFile::exists(path))
         m_host.ShellOpenFile(this, QStringLiteral("EXCEL.EXE"), path, QString());
@@ -86,13 +80,9 @@ void TFGestaoRondas::saveWorkbook(const QString &path,
 
 QList<ReadingRow> TFGestaoRondas::listedRows() const
 {
-    QList<ReadingRow> rows;
-    rows.reserve(MSHIST->recordCount());
-    for (int row = 0; row < MSHIST->recordCount(); ++row)
-        rows << ReadingRow{MSHIST->valueAt(row, QStringLiteral("DataPontoLido")).toDateTime(),
-                           MSHIST->valueAt(row, QStringLiteral("DescLocal")).toString(),
-                           MSHIST->valueAt(row, QStringLiteral("AuxProblema")).toString()};
-    return rows;
+    return ReadingRows::of(*MSHIST, [](const Query &list, int row) {
+        return list.valueAt(row, QStringLiteral("AuxProblema")).toString();
+    });
 }
 
 void TFGestaoRondas::BtExpPrinterPntLidosClick()
@@ -112,7 +102,7 @@ void TFGestaoRondas::BtExpPrinterPntLidosClick()
         return;
     // The list is read without moving its cursor, so the current reading stays where it was.
     const QList<ReadingRow> rows = listedRows();
-    const QString installation = LbInstalacao->text();
+    const QString installation = PainelCima->installation()->text();
     saveWorkbook(
         path,
         [&](xls::Workbook &book, const ExportProgress &progress) {
@@ -134,7 +124,7 @@ void TFGestaoRondas::BtExpPrinterValidacaoClick()
         return;
     const QString round =
         MSQNomeRonda->recNo() >= 0 ? MSQNomeRonda->value(QStringLiteral("NomeId")).toString() : QString();
-    const QString installation = LbInstalacao->text();
+    const QString installation = PainelCima->installation()->text();
     const QList<ValidationRow> rows = m_validationRows;
     saveWorkbook(
         path,
@@ -164,8 +154,7 @@ void TFGestaoRondas::BtEnvEmailClick()
     if (!photo.isEmpty()) {
         attachment = PrivateFolder::in(m_host.session().context().DirTemporario) +
                      QLatin1String(ProblemMail::PhotoFileName);
-        QSaveFile file(attachment);
-        if (!file.open(QIODevice::WriteOnly) || file.write(photo) != photo.size() || !file.commit())
+        if (!FileReplace::tryWrite(attachment, photo))
             return; // no photo file: no message, as when the photo cannot be written
     }
     const ProblemMail mail = ProblemMail::make(TextoAviso(code, false), TextoAviso(code, true),

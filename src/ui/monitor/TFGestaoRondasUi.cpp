@@ -1,4 +1,7 @@
 // The monitoring window's controls and layout; its behaviour is in TFGestaoRondas.cpp.
+#include "ui/common/InstallationHeader.h"
+#include "ui/common/Named.h"
+#include "ui/common/NavigationBar.h"
 #include "ui/common/SearchEdit.h"
 #include "ui/monitor/PhotoLabel.h"
 #include "ui/monitor/StatusPictures.h"
@@ -32,31 +35,12 @@
 namespace
 {
 
-template <typename T> T *named(T *widget, const char *name)
-{
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
-
 QPushButton *iconButton(QWidget *parent, const char *name, QStyle::StandardPixmap icon, const QString &tip)
 {
     auto *b = named(new QPushButton(parent), name);
     b->setIcon(parent->style()->standardIcon(icon));
     b->setToolTip(tip);
     return b;
-}
-
-// First, previous, next and last, under the given names.
-QList<QPushButton *> navigationButtons(QWidget *parent, const std::array<const char *, 4> &names)
-{
-    const QStyle::StandardPixmap icons[] = {QStyle::SP_MediaSkipBackward, QStyle::SP_MediaSeekBackward,
-                                            QStyle::SP_MediaSeekForward, QStyle::SP_MediaSkipForward};
-    const QString tips[] = {QStringLiteral("primeiro"), QStringLiteral("anterior"),
-                            QStringLiteral("seguinte"), QStringLiteral("último")};
-    QList<QPushButton *> buttons;
-    for (int i = 0; i < 4; ++i)
-        buttons << iconButton(parent, names[i], icons[i], tips[i]);
-    return buttons;
 }
 
 // A list as wide as its room: a long item does not widen the window.
@@ -69,10 +53,10 @@ QComboBox *dropDown(QWidget *parent, const char *name, const QStringList &items,
     return c;
 }
 
-QHBoxLayout *navigation(QList<QPushButton *> buttons)
+QHBoxLayout *navigation(QList<QWidget *> buttons)
 {
     auto *row = new QHBoxLayout;
-    for (QPushButton *b : buttons)
+    for (QWidget *b : buttons)
         row->addWidget(b);
     row->addStretch();
     return row;
@@ -134,23 +118,8 @@ void TFGestaoRondas::buildControls()
 
 QWidget *TFGestaoRondas::buildTopPanel()
 {
-    auto *panel = named(new QWidget(this), "PainelCima");
-    LbGrupo = named(new QLabel(QStringLiteral("Grupo "), panel), "LbGrupo");
-    LbInstalacao = named(new QLabel(QStringLiteral("Instalação"), panel), "LbInstalacao");
-    QFont bold = LbInstalacao->font();
-    bold.setBold(true);
-    bold.setPointSizeF(bold.pointSizeF() * 1.3);
-    LbInstalacao->setFont(bold);
-    LbGrupo->setFont(bold);
-    BtPainelCancelar = named(new QPushButton(QStringLiteral("Cancelar/fechar"), panel), "BtPainelCancelar");
-    BtPainelCancelar->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
-    auto *row = new QHBoxLayout(panel);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->addWidget(LbGrupo);
-    row->addWidget(LbInstalacao);
-    row->addStretch();
-    row->addWidget(BtPainelCancelar);
-    return panel;
+    PainelCima = new InstallationHeader(InstallationHeader::CancelOnly, this);
+    return PainelCima;
 }
 
 QWidget *TFGestaoRondas::buildPeriod()
@@ -189,19 +158,17 @@ QWidget *TFGestaoRondas::buildRoutes()
     EdProcNomeId = new SearchEdit(QStringLiteral("EdProcNomeId"), 60, box);
     AdvGlowButton1 =
         iconButton(box, "AdvGlowButton1", QStyle::SP_FileDialogContentsView, QStringLiteral("procurar"));
-    const QList<QPushButton *> nav =
-        navigationButtons(box, {"BtPrimeiroRegRId", "BtAnteriorRId", "BtSeguinteRId", "BtUltimoRId"});
-    BtPrimeiroRegRId = nav[0];
-    BtAnteriorRId = nav[1];
-    BtSeguinteRId = nav[2];
-    BtUltimoRId = nav[3];
+    auto *nav = new NavigationBar(MSQNomeRonda,
+                                  {QStringLiteral("BtPrimeiroRegRId"), QStringLiteral("BtAnteriorRId"),
+                                   QStringLiteral("BtSeguinteRId"), QStringLiteral("BtUltimoRId")},
+                                  box);
     auto *search = new QHBoxLayout;
     search->addWidget(EdProcNomeId, 1);
     search->addWidget(AdvGlowButton1);
     auto *layout = new QVBoxLayout(box);
     layout->addLayout(search);
     layout->addWidget(DBGridAreas, 1);
-    layout->addLayout(navigation({BtPrimeiroRegRId, BtAnteriorRId, BtSeguinteRId, BtUltimoRId}));
+    layout->addWidget(nav);
     return box;
 }
 
@@ -225,12 +192,10 @@ QWidget *TFGestaoRondas::buildHistory()
     CBAscDesc = dropDown(box, "CBAscDesc", {QStringLiteral("Ascendente"), QStringLiteral("Descendente")}, 8);
     BtRefrescarHist =
         iconButton(box, "BtRefrescarHist", QStyle::SP_BrowserReload, QStringLiteral("refrescar"));
-    const QList<QPushButton *> moves =
-        navigationButtons(box, {"BtPrimeiroReHist", "BtAnteriorHist", "BtSeguinteHist", "BtUltimoHist"});
-    BtPrimeiroReHist = moves[0];
-    BtAnteriorHist = moves[1];
-    BtSeguinteHist = moves[2];
-    BtUltimoHist = moves[3];
+    auto *moves = new NavigationBar(MSHIST,
+                                    {QStringLiteral("BtPrimeiroReHist"), QStringLiteral("BtAnteriorHist"),
+                                     QStringLiteral("BtSeguinteHist"), QStringLiteral("BtUltimoHist")},
+                                    box);
     BtExpPrinterPntLidos = iconButton(box, "BtExpPrinterPntLidos", QStyle::SP_DialogSaveButton,
                                       QStringLiteral("exportar para xls"));
 
@@ -249,7 +214,7 @@ QWidget *TFGestaoRondas::buildHistory()
     filters->setColumnStretch(1, 3);
     filters->setColumnStretch(4, 1);
     filters->setColumnStretch(5, 1);
-    auto *nav = navigation({BtPrimeiroReHist, BtAnteriorHist, BtSeguinteHist, BtUltimoHist, BtRefrescarHist});
+    auto *nav = navigation({moves, BtRefrescarHist});
     nav->insertWidget(nav->count() - 1, BtExpPrinterPntLidos);
     nav->addWidget(LbRegistos);
     auto *layout = new QVBoxLayout(box);

@@ -2,8 +2,8 @@
 
 #include <QDialog>
 
+class InstallationHeader;
 class PhotoLabel;
-class QLabel;
 class QPushButton;
 class WindowHost;
 
@@ -20,13 +20,9 @@ public:
     void loadPhoto(const QByteArray &jpeg);
     void BtExportarFotografiaClick();
 
-    QLabel *LbGrupo;
-    QLabel *LbInstalacao;
-    QPushButton *BtFechar;
-    QPushButton *BtPainelCancelar;
+private:
+    InstallationHeader *PainelCima;
     PhotoLabel *FotoGuardar;
     QPushButton *BtExportarFotografia;
-
-private:
     WindowHost &m_host;
 };

@@ -6,6 +6,8 @@
 #include "core/reports/WeeklyAnalysis.h"
 #include "core/session/Session.h"
 #include "core/util/Clock.h"
+#include "ui/common/InstallationHeader.h"
+#include "ui/common/ProgressStep.h"
 #include "ui/common/SaveFileDialog.h"
 #include "ui/common/WindowHost.h"
 #include "ui/shell/ErrorDisplay.h"
@@ -22,57 +24,24 @@
 #include <memory>
 
 TFGestaoRelatorios::TFGestaoRelatorios(WindowHost &host, QWidget *parent)
-    : QWidget(parent), LbGrupo(new QLabel(QStringLiteral("Grupo "), this)),
-      LbInstalacao(new QLabel(QStringLiteral("Instalação"), this)), BtFechar(new QPushButton(this)),
-      BtPainelCancelar(new QPushButton(QStringLiteral("Cancelar/fechar"), this)),
-      BtAnaliseSemanalEst(new QPushButton(QStringLiteral("Análise/estados"), this)),
-      MSEst(new Query(host.MSLigacaoBD(), this)), m_host(host)
+    : QWidget(parent), PainelCima(new InstallationHeader(InstallationHeader::CancelAndClose, this)),
+      BtAnaliseSemanalEst(new QPushButton(QStringLiteral("Análise/estados"), this)), m_host(host)
 {
     setObjectName(QStringLiteral("TFGestaoRelatorios"));
     setWindowTitle(QStringLiteral("Relatórios"));
     setAttribute(Qt::WA_DeleteOnClose);
-    MSEst->setObjectName(QStringLiteral("MSEst"));
-    PainelCima = buildTopPanel();
     ScrollBox1 = buildScrollBox();
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(PainelCima);
     layout->addWidget(ScrollBox1, 1);
 
-    const SelectedInstallation selected = host.session().selectedInstallation();
-    cIdInstalacaoSel = selected.id;
-    LbGrupo->setVisible(host.session().context().cAmbitoGrupo);
-    if (host.session().context().cAmbitoGrupo)
-        LbGrupo->setText(selected.groupName);
-    LbInstalacao->setText(selected.name);
-    cArrayAvisos = ActiveStates::load(*MSEst, cIdInstalacaoSel);
+    cIdInstalacaoSel = PainelCima->showSelection(host.session()).id;
+    cArrayAvisos = ActiveStates::load(*m_host.MSLigacaoBD(), cIdInstalacaoSel);
     cTotalEstados = int(cArrayAvisos.size()) - 1;
     cDiasSemanaTxt = AnalysisPeriod::weekdayLetters();
 
-    connect(BtFechar, &QPushButton::clicked, this, &TFGestaoRelatorios::BtPainelCancelarClick);
-    connect(BtPainelCancelar, &QPushButton::clicked, this, &TFGestaoRelatorios::BtPainelCancelarClick);
     connect(BtAnaliseSemanalEst, &QPushButton::clicked, this,
             ErrorDisplay::guarded(this, &TFGestaoRelatorios::BtAnaliseSemanalEstClick));
-}
-
-QWidget *TFGestaoRelatorios::buildTopPanel()
-{
-    auto *panel = new QWidget(this);
-    panel->setObjectName(QStringLiteral("PainelCima"));
-    LbGrupo->setObjectName(QStringLiteral("LbGrupo"));
-    LbGrupo->hide();
-    LbInstalacao->setObjectName(QStringLiteral("LbInstalacao"));
-    BtFechar->setObjectName(QStringLiteral("BtFechar"));
-    BtFechar->setIcon(style()->standardIcon(QStyle::SP_TitleBarCloseButton));
-    BtFechar->setToolTip(QStringLiteral("Fechar"));
-    BtPainelCancelar->setObjectName(QStringLiteral("BtPainelCancelar"));
-    auto *row = new QHBoxLayout(panel);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->addWidget(LbGrupo);
-    row->addWidget(LbInstalacao);
-    row->addStretch();
-    row->addWidget(BtPainelCancelar);
-    row->addWidget(BtFechar);
-    return panel;
 }
 
 QScrollArea *TFGestaoRelatorios::buildScrollBox()
@@ -93,11 +62,6 @@ QScrollArea *TFGestaoRelatorios::buildScrollBox()
     return box;
 }
 
-void TFGestaoRelatorios::BtPainelCancelarClick()
-{
-    close();
-}
-
 // The workbook of the last 28 days. An existing file of the chosen name stays as it was until
 // the new workbook is complete; an error on the way leaves it untouched.
 void TFGestaoRelatorios::BtAnaliseSemanalEstClick()
@@ -111,19 +75,12 @@ void TFGestaoRelatorios::BtAnaliseSemanalEstClick()
         return;
 
     WeeklyAnalysis analysis(*m_host.MSLigacaoBD(),
-                            {cIdInstalacaoSel, LbInstalacao->text(), cArrayAvisos, Clock::today(),
-                             Clock::today(), WeeklyAnalysis::templatePath(dir)});
+                            {cIdInstalacaoSel, PainelCima->installation()->text(), cArrayAvisos,
+                             Clock::today(), Clock::today(), WeeklyAnalysis::templatePath(dir)});
     {
         const std::unique_ptr<TFJanelaCancelarProcesso> progress(new TFJanelaCancelarProcesso(this));
         progress->show();
-        analysis.setStep([&progress](const QString &text) {
-            if (TFJanelaCancelarProcesso::ProcessoCancelado)
-                return false;
-            progress->LbIndex->setText(text);
-            // A cancel pressed now stops the counting before the next row, not this one.
-            QCoreApplication::processEvents();
-            return true;
-        });
+        analysis.setStep(ProgressStep(*progress));
         analysis.build();
     }
     analysis.saveAs(fileName);

@@ -5,7 +5,7 @@
 #include <QStringList>
 #include <QWidget>
 
-class Query;
+class InstallationHeader;
 class QLabel;
 class QPushButton;
 class QScrollArea;
@@ -37,18 +37,11 @@ private:
     int cTotalEstados = 0;
     QStringList cDiasSemanaTxt; // 1 (Sunday) to 7 (Saturday)
 
-    QWidget *PainelCima;
-    QLabel *LbGrupo;
-    QLabel *LbInstalacao;
-    QPushButton *BtFechar;
-    QPushButton *BtPainelCancelar;
+    InstallationHeader *PainelCima;
     QScrollArea *ScrollBox1;
     QPushButton *BtAnaliseSemanalEst;
-    Query *MSEst;
 
-    QWidget *buildTopPanel();
     QScrollArea *buildScrollBox();
-    void BtPainelCancelarClick();
 
     WindowHost &m_host;
 };

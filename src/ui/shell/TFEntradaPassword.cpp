@@ -1,6 +1,7 @@
 #include "ui/shell/TFEntradaPassword.h"
 
 #include "core/db/Query.h"
+#include "core/session/LoginCheck.h"
 #include "core/session/SessionContext.h"
 #include "core/util/Clock.h"
 #include "ui/shell/ErrorDisplay.h"
@@ -12,7 +13,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPushButton>
 #include <QStyle>
 #include <QTimer>
@@ -37,19 +37,7 @@ TFEntradaPassword::TFEntradaPassword(Connection *connection, SessionContext &ses
 
 void TFEntradaPassword::CarregarUtilizadores(int idInstalacaoSel)
 {
-    QStringList &sql = MSQUtilizadores->sql();
-    sql.clear();
-    if (m_session.cAmbitoGrupo) {
-        sql << QStringLiteral("Select * from Utilizadores, UtilizGrp Where ( IdRegUtiliz = ApUtiliz ) AND ")
-            << QStringLiteral("( ApGrp = :PAR_ID_GRP ) AND ( Estado > 0 )");
-        MSQUtilizadores->setParam(QStringLiteral("PAR_ID_GRP"), m_session.cIdGrupo);
-    } else {
-        sql << QStringLiteral("Select * from Utilizadores, UtilizInst Where ( IdRegUtiliz = ApUtiliz ) AND ")
-            << QStringLiteral("( ApInst = :PAR_ID_INST ) AND ( Estado > 0 )");
-        MSQUtilizadores->setParam(QStringLiteral("PAR_ID_INST"), idInstalacaoSel);
-    }
-    sql << QStringLiteral(" Order By Upper(NomeUtilizador)");
-    MSQUtilizadores->open();
+    LoginCheck::openUsers(*MSQUtilizadores, m_session, idInstalacaoSel);
     CBNomeUtiliz->clear();
     for (int row = 0; row < MSQUtilizadores->recordCount(); ++row)
         CBNomeUtiliz->addItem(MSQUtilizadores->valueAt(row, QStringLiteral("NomeUtilizador")).toString());
@@ -77,28 +65,9 @@ void TFEntradaPassword::BtValidarPasswordClick()
     BtValidarPassword->setEnabled(true);
 }
 
-// The first row, in list order, of the chosen name whose password matches.
 bool TFEntradaPassword::ValidarPassword()
 {
-    const QLocale locale;
-    const QString name = CBNomeUtiliz->currentText();
-    const QString typed = locale.toUpper(EdPassword->text());
-    for (int row = 0; row < MSQUtilizadores->recordCount(); ++row) {
-        MSQUtilizadores->moveTo(row);
-        if (MSQUtilizadores->value(QStringLiteral("NomeUtilizador")).toString() != name)
-            continue;
-        if (locale.toUpper(MSQUtilizadores->value(QStringLiteral("Password")).toString()) != typed)
-            continue;
-        const int id = MSQUtilizadores->value(QStringLiteral("IdRegUtiliz")).toInt();
-        const bool administrator = MSQUtilizadores->value(QStringLiteral("Estado")).toInt() == 2;
-        MSQUtilizadores->edit();
-        MSQUtilizadores->setValue(QStringLiteral("DataEntrada"), Clock::now());
-        MSQUtilizadores->post();
-        m_session.cIdRegUtilizador = id;
-        m_session.cUtilizadorGestor = administrator;
-        return true;
-    }
-    return false;
+    return LoginCheck::check(*MSQUtilizadores, CBNomeUtiliz->currentText(), EdPassword->text(), m_session);
 }
 
 void TFEntradaPassword::setPasswordColor(const QColor &color)

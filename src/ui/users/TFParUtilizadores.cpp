@@ -5,6 +5,8 @@
 #include "core/users/UserListQuery.h"
 #include "core/users/UserProfile.h"
 #include "core/users/UserStore.h"
+#include "ui/common/InstallationHeader.h"
+#include "ui/common/NavigationBar.h"
 #include "ui/common/QueryGridModel.h"
 #include "ui/common/RemovalQuestion.h"
 #include "ui/common/WindowHost.h"
@@ -30,8 +32,7 @@ TFParUtilizadores::TFParUtilizadores(WindowHost &host, QWidget *parent)
     MSQueryUtilizadores->setObjectName(QStringLiteral("MSQueryUtilizadores"));
     setWindowTitle(QStringLiteral("Parametrizar utilizadores"));
     setAttribute(Qt::WA_DeleteOnClose);
-    const SelectedInstallation selected = host.session().selectedInstallation();
-    cIdInstalacaoSel = selected.id;
+    cIdInstalacaoSel = host.session().selectedInstallation().id;
     m_scope = UserScope::fromSession(host.session().context(), cIdInstalacaoSel);
     MSQueryUtilizadores->addCalculatedField(QStringLiteral("AuxEstado"));
     MSQueryUtilizadores->setCalcFields([this](Query &q) { MSQueryUtilizadoresCalcFields(q); });
@@ -39,11 +40,7 @@ TFParUtilizadores::TFParUtilizadores(WindowHost &host, QWidget *parent)
     cIdRegActual = 0;
     BtInserir->setEnabled(m_scope.administrator);
     BtRemover->setEnabled(m_scope.administrator);
-    if (m_scope.groupScope) {
-        LbGrupo->setText(selected.groupName);
-        LbGrupo->setVisible(true);
-    }
-    LbInstalacao->setText(selected.name);
+    PainelCima->showSelection(host.session());
     // A list that cannot load leaves the window open with an empty list, its error shown.
     ErrorDisplay::run([this] { CarregarUtilizadores(); });
 }
@@ -129,15 +126,6 @@ void TFParUtilizadores::BtRemoverClick()
     MSQueryUtilizadores->refresh();
 }
 
-QPushButton *TFParUtilizadores::iconButton(const QString &name, int icon, const QString &tip)
-{
-    auto *button = new QPushButton(this);
-    button->setObjectName(name);
-    button->setIcon(style()->standardIcon(QStyle::StandardPixmap(icon)));
-    button->setToolTip(tip);
-    return button;
-}
-
 void TFParUtilizadores::buildControls()
 {
     DBGrid = new QTableView(this);
@@ -167,57 +155,19 @@ void TFParUtilizadores::buildControls()
 
 QWidget *TFParUtilizadores::buildTopPanel()
 {
-    auto *panel = new QWidget(this);
-    panel->setObjectName(QStringLiteral("PainelCima"));
-    LbGrupo = new QLabel(QStringLiteral("Grupo "), panel);
-    LbGrupo->setObjectName(QStringLiteral("LbGrupo"));
-    LbGrupo->setVisible(false);
-    LbInstalacao = new QLabel(QStringLiteral("Instalação"), panel);
-    LbInstalacao->setObjectName(QStringLiteral("LbInstalacao"));
-    for (QLabel *l : {LbGrupo, LbInstalacao}) {
-        QFont bold = l->font();
-        bold.setBold(true);
-        l->setFont(bold);
-    }
-    BtPainelCancelar = iconButton(QStringLiteral("BtPainelCancelar"), QStyle::SP_DialogCancelButton,
-                                  QStringLiteral("Cancelar/fechar"));
-    BtFechar = iconButton(QStringLiteral("BtFechar"), QStyle::SP_TitleBarCloseButton,
-                          QStringLiteral("Cancelar/fechar"));
-    // Captioned, and at the right beside the close button, as in the other windows.
-    BtPainelCancelar->setText(QStringLiteral("Cancelar/fechar"));
-    for (QPushButton *b : {BtPainelCancelar, BtFechar})
-        connect(b, &QPushButton::clicked, this, &QWidget::close);
-    auto *row = new QHBoxLayout(panel);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->addWidget(LbGrupo);
-    row->addSpacing(12);
-    row->addWidget(LbInstalacao);
-    row->addStretch();
-    row->addWidget(BtPainelCancelar);
-    row->addWidget(BtFechar);
-    return panel;
+    PainelCima = new InstallationHeader(InstallationHeader::CancelAndClose, this);
+    return PainelCima;
 }
 
 QWidget *TFParUtilizadores::buildBottomPanel()
 {
     auto *panel = new QWidget(this);
     panel->setObjectName(QStringLiteral("PainelBaixo"));
-    BtNavInicio =
-        iconButton(QStringLiteral("BtNavInicio"), QStyle::SP_MediaSkipBackward, QStringLiteral("Primeiro"));
-    BtNavAnterior =
-        iconButton(QStringLiteral("BtNavAnterior"), QStyle::SP_MediaSeekBackward, QStringLiteral("Anterior"));
-    BtNavSeguinte =
-        iconButton(QStringLiteral("BtNavSeguinte"), QStyle::SP_MediaSeekForward, QStringLiteral("Seguinte"));
-    BtNavUltimo =
-        iconButton(QStringLiteral("BtNavUltimo"), QStyle::SP_MediaSkipForward, QStringLiteral("Último"));
-    BtRefrescar =
-        iconButton(QStringLiteral("BtRefrescar"), QStyle::SP_BrowserReload, QStringLiteral("Refrescar"));
-    connect(BtNavInicio, &QPushButton::clicked, MSQueryUtilizadores, &Query::first);
-    connect(BtNavAnterior, &QPushButton::clicked, MSQueryUtilizadores, &Query::prior);
-    connect(BtNavSeguinte, &QPushButton::clicked, MSQueryUtilizadores, &Query::next);
-    connect(BtNavUltimo, &QPushButton::clicked, MSQueryUtilizadores, &Query::last);
-    connect(BtRefrescar, &QPushButton::clicked, this,
-            ErrorDisplay::guarded(this, &TFParUtilizadores::BtRefrescarClick));
+    auto *navigation = new NavigationBar(MSQueryUtilizadores,
+                                         {QStringLiteral("BtNavInicio"), QStringLiteral("BtNavAnterior"),
+                                          QStringLiteral("BtNavSeguinte"), QStringLiteral("BtNavUltimo"),
+                                          QStringLiteral("BtRefrescar")},
+                                         panel, [this] { BtRefrescarClick(); });
 
     BtInserir = new QPushButton(QStringLiteral("inserir"), panel);
     BtInserir->setObjectName(QStringLiteral("BtInserir"));
@@ -255,9 +205,7 @@ QWidget *TFParUtilizadores::buildBottomPanel()
 
     auto *row = new QHBoxLayout(panel);
     row->setContentsMargins(0, 0, 0, 0);
-    for (QWidget *w : std::initializer_list<QWidget *>{BtNavInicio, BtNavAnterior, BtNavSeguinte, BtNavUltimo,
-                                                       BtRefrescar})
-        row->addWidget(w);
+    row->addWidget(navigation);
     row->addSpacing(12);
     for (QWidget *w : std::initializer_list<QWidget *>{BtInserir, BtAlterar, BtRemover})
         row->addWidget(w);

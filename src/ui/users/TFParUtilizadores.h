@@ -4,6 +4,7 @@
 
 #include <QWidget>
 
+class InstallationHeader;
 class Query;
 class QueryGridModel;
 class QComboBox;
@@ -35,19 +36,11 @@ public:
     int currentUserId() const { return cIdRegActual; }
 
 private:
-    QLabel *LbGrupo;
-    QLabel *LbInstalacao;
-    QPushButton *BtFechar;
-    QPushButton *BtPainelCancelar;
+    InstallationHeader *PainelCima;
     QTableView *DBGrid;
-    QPushButton *BtNavInicio;
-    QPushButton *BtNavAnterior;
-    QPushButton *BtNavSeguinte;
-    QPushButton *BtNavUltimo;
     QPushButton *BtInserir;
     QPushButton *BtAlterar;
     QPushButton *BtRemover;
-    QPushButton *BtRefrescar;
     QLineEdit *EdProcuraUT;
     QComboBox *CBOrdenacao;
     QComboBox *CBAscDesc;
@@ -61,7 +54,6 @@ private:
     void buildControls();
     QWidget *buildTopPanel();
     QWidget *buildBottomPanel();
-    QPushButton *iconButton(const QString &name, int icon, const QString &tip);
 
     WindowHost &m_host;
     UserScope m_scope;

@@ -1,6 +1,7 @@
 // The query layer, run on every backend with the same source.
 #include "core/db/Query.h"
 #include "TestBackends.h"
+#include "core/db/BatchInsert.h"
 #include "core/db/Connection.h"
 #include "core/db/DbError.h"
 #include "core/db/Statement.h"
@@ -58,6 +59,15 @@ private:
             q.setValue(QStringLiteral("FotoCtrl"), photo);
         q.post();
         return q.value(QStringLiteral("IdRegRdHist")).toInt();
+    }
+
+    static void openReadingsWithPoints(Query &q)
+    {
+        q.sql()
+            << QStringLiteral(
+                   "Select * from RondasHistorial, RondasPonto Where RondasPonto.IdReRdPnt = IdRondaPonto")
+            << QStringLiteral("Order By DataPontoLido");
+        q.open();
     }
 
     static QDateTime at(const char *text)
@@ -283,15 +293,142 @@ private slots:
         addReading(c.get(), 7, point, at("2026-03-01T10:00:00.000"), 0, photo);
         addReading(c.get(), 7, point, at("2026-03-01T11:00:00.000"));
         Query q(c.get());
-        q.sql()
-            << QStringLiteral(
-                   "Select * from RondasHistorial, RondasPonto Where RondasPonto.IdReRdPnt = IdRondaPonto")
-            << QStringLiteral("Order By DataPontoLido");
-        q.open();
+        openReadingsWithPoints(q);
         QCOMPARE(q.value(QStringLiteral("FotoCtrl")).toByteArray(), photo);
         q.next();
         QVERIFY(q.value(QStringLiteral("FotoCtrl")).toByteArray().isEmpty());
         QCOMPARE(q.valueAt(0, QStringLiteral("FotoCtrl")).toByteArray().size(), photo.size());
+    }
+
+    // Rows are held by column in their own types: what a caller gets back must be what was read.
+    void valuesComeBackAsRead()
+    {
+        auto c = openFresh();
+        const int point = addPoint(c.get(), 7, QStringLiteral("Portão Sul"));
+        addReading(c.get(), 7, point, at("2026-03-01T23:59:59.999"), 3);
+        Statement nulls(c.get());
+        nulls.sql() << QStringLiteral("Update RondasHistorial Set Obs = NULL, ApRondaNome = NULL");
+        nulls.execute();
+        Query q(c.get());
+        openReadingsWithPoints(q);
+        QCOMPARE(q.value(QStringLiteral("CodigoErro")), QVariant(3));
+        QCOMPARE(q.value(QStringLiteral("DescLocal")).toString(), QStringLiteral("Portão Sul"));
+        QCOMPARE(q.value(QStringLiteral("DataPontoLido")).toDateTime(), at("2026-03-01T23:59:59.999"));
+        QCOMPARE(q.value(QStringLiteral("DataPontoLido")).toDateTime().timeSpec(), Qt::LocalTime);
+        QVERIFY(q.value(QStringLiteral("Obs")).isNull());
+        QVERIFY(q.value(QStringLiteral("ApRondaNome")).isNull());
+        const int date = q.fieldIndex(QStringLiteral("DataPontoLido"));
+        QCOMPARE(q.textAt(0, date, QStringLiteral("dd.MM.yyyy hh:mm:ss.zzz")),
+                 QStringLiteral("01.03.2026 23:59:59.999"));
+        QCOMPARE(q.textAt(0, date, QString()), QStringLiteral("2026-03-01T23:59:59.999"));
+        QCOMPARE(q.textAt(0, q.fieldIndex(QStringLiteral("ApRondaNome")), QString()), QString());
+        QCOMPARE(q.textAt(0, q.fieldIndex(QStringLiteral("CodigoErro")), QString()), QStringLiteral("3"));
+
+        Query expression(c.get());
+        expression.sql() << QStringLiteral("Select Count(*) AS Lidas, Max(DataPontoLido) AS Ultima, "
+                                           "'x' AS Letra from RondasHistorial");
+        expression.open();
+        QCOMPARE(expression.value(QStringLiteral("Lidas")).toInt(), 1);
+        QCOMPARE(expression.value(QStringLiteral("Letra")).toString(), QStringLiteral("x"));
+    }
+
+    // An edited row is written back and kept; the value set on a calculated column too, whatever its type.
+    void editedAndCalculatedValuesAreKept()
+    {
+        auto c = openFresh();
+        const int point = addPoint(c.get(), 7, QStringLiteral("A"));
+        addReading(c.get(), 7, point, at("2026-03-01T10:00:00.000"));
+        Query q(c.get());
+        q.sql() << QStringLiteral("Select * from RondasHistorial");
+        q.addCalculatedField(QStringLiteral("AuxNumero"));
+        q.setCalcFields([](Query &row) { row.setValue(QStringLiteral("AuxNumero"), 41); });
+        q.open();
+        QCOMPARE(q.value(QStringLiteral("AuxNumero")), QVariant(41));
+        q.edit();
+        q.setValue(QStringLiteral("DataPontoLido"), at("2026-04-02T08:30:00.250"));
+        q.setValue(QStringLiteral("Obs"), QStringLiteral("revista"));
+        q.post();
+        QCOMPARE(q.value(QStringLiteral("DataPontoLido")).toDateTime(), at("2026-04-02T08:30:00.250"));
+        QCOMPARE(q.value(QStringLiteral("Obs")).toString(), QStringLiteral("revista"));
+        q.refresh();
+        QCOMPARE(q.value(QStringLiteral("DataPontoLido")).toDateTime(), at("2026-04-02T08:30:00.250"));
+        QCOMPARE(q.value(QStringLiteral("Obs")).toString(), QStringLiteral("revista"));
+    }
+
+    // SQLite keeps what it is given, even a text in an integer column: the list shows it as it is.
+    void oddValuesStayAsStored()
+    {
+        QFETCH_GLOBAL(TestBackend, backend);
+        if (backend.name != QLatin1String("sqlite"))
+            QSKIP("only SQLite stores a text or a 64-bit number in an integer column");
+        auto c = openFresh();
+        Statement odd(c.get());
+        odd.sql() << QStringLiteral("Insert into RondasPonto (ApIdInstalacao, Activo, DescLocal) Values "
+                                    "(5000000000, 1, 'A'), (7, 'sim', 'B'), (7, 1, 'C')");
+        odd.execute();
+        Query q(c.get());
+        q.sql() << QStringLiteral("Select * from RondasPonto Order By DescLocal");
+        q.open();
+        QCOMPARE(q.valueAt(0, QStringLiteral("ApIdInstalacao")).toLongLong(), 5000000000LL);
+        QCOMPARE(q.valueAt(1, QStringLiteral("Activo")), QVariant(QStringLiteral("sim")));
+        QCOMPARE(q.valueAt(2, QStringLiteral("Activo")).toInt(), 1);
+        QVERIFY(q.locate(QStringLiteral("Activo"), QStringLiteral("sim")));
+        QCOMPARE(q.recNo(), 1);
+    }
+
+    void locateFindsEachKindOfValue_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<int>("row"); // -1: not found, no move
+        QTest::newRow("text") << "Obs" << QVariant(QStringLiteral("obs 2")) << 1;
+        QTest::newRow("integer") << "CodigoErro" << QVariant(5) << 2;
+        QTest::newRow("64-bit integer") << "CodigoErro" << QVariant(qlonglong(5)) << 2;
+        QTest::newRow("date-time") << "DataPontoLido" << QVariant(at("2026-03-01T11:00:00.001")) << 1;
+        QTest::newRow("missing text") << "Obs" << QVariant(QStringLiteral("obs 9")) << -1;
+        QTest::newRow("missing date-time")
+            << "DataPontoLido" << QVariant(at("2026-03-01T11:00:00.000")) << -1;
+    }
+
+    void locateFindsEachKindOfValue()
+    {
+        QFETCH(QString, field);
+        QFETCH(QVariant, value);
+        QFETCH(int, row);
+        auto c = openFresh();
+        addReading(c.get(), 7, 1, at("2026-03-01T10:00:00.000"), 0);
+        addReading(c.get(), 7, 2, at("2026-03-01T11:00:00.001"), 0);
+        addReading(c.get(), 7, 3, at("2026-03-01T12:00:00.000"), 5);
+        Query q(c.get());
+        q.sql() << QStringLiteral("Select * from RondasHistorial Order By DataPontoLido");
+        q.open();
+        q.last();
+        QCOMPARE(q.locate(field, value), row >= 0);
+        QCOMPARE(q.recNo(), row >= 0 ? row : 2);
+    }
+
+    // Past a few thousand distinct texts a column stops looking for repeats; every value still reads back.
+    void manyDistinctTextsReadBack()
+    {
+        auto c = openFresh();
+        c->beginTransaction();
+        BatchInsert readings(*c, QStringLiteral("RondasHistorial"),
+                             {QStringLiteral("ApIdInstalacao"), QStringLiteral("IdRondaPonto"),
+                              QStringLiteral("DataPontoLido"), QStringLiteral("Obs")});
+        const QDateTime start = at("2026-03-01T00:00:00.000");
+        for (int i = 0; i < 9000; ++i)
+            readings.add(
+                {7, 1, start.addSecs(i), i % 3 ? QStringLiteral("obs %1").arg(i) : QStringLiteral("igual")});
+        c->commit();
+        Query q(c.get());
+        q.sql() << QStringLiteral("Select * from RondasHistorial Order By DataPontoLido");
+        q.open();
+        QCOMPARE(q.recordCount(), 9000);
+        for (int i : {0, 1, 4095, 4097, 6001, 8999})
+            QCOMPARE(q.valueAt(i, QStringLiteral("Obs")).toString(),
+                     i % 3 ? QStringLiteral("obs %1").arg(i) : QStringLiteral("igual"));
+        QVERIFY(q.locate(QStringLiteral("Obs"), QStringLiteral("obs 8998")));
+        QCOMPARE(q.recNo(), 8998);
     }
 
     void rejectedStatementReachesErrorNotificationFirst()

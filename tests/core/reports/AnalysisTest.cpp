@@ -38,10 +38,9 @@ class AnalysisTest : public QObject
     WeeklyAnalysisRequest request(const QString &templatePath = QStringLiteral(RONDAS_TEMPLATE_DIR
                                                                                "/RondasGraficos01.xls"))
     {
-        Query query(&db->connection);
         return {db->month->installation,
                 AnalysisMonth::name(),
-                ActiveStates::load(query, db->month->installation),
+                ActiveStates::load(db->connection, db->month->installation),
                 AnalysisMonth::lastDay(),
                 QDate(2026, 12, 14),
                 templatePath};
@@ -165,11 +164,10 @@ private slots:
             rows.add({installation, 0, 1, 1, start.addMSecs(qint64(i) * 1000), state, 0});
         c.database().commit();
 
-        Query query(&c);
-        WeeklyAnalysis analysis(c, {installation, QStringLiteral("Muitas"),
-                                    ActiveStates::load(query, installation), AnalysisMonth::lastDay(),
-                                    AnalysisMonth::lastDay(),
-                                    QStringLiteral(RONDAS_TEMPLATE_DIR "/RondasGraficos01.xls")});
+        WeeklyAnalysis analysis(c,
+                                {installation, QStringLiteral("Muitas"), ActiveStates::load(c, installation),
+                                 AnalysisMonth::lastDay(), AnalysisMonth::lastDay(),
+                                 QStringLiteral(RONDAS_TEMPLATE_DIR "/RondasGraficos01.xls")});
         analysis.build();
         const QString out = tmp.filePath(QStringLiteral("muitas-%1.xls").arg(backendName));
         analysis.saveAs(out);

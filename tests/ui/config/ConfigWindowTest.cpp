@@ -28,21 +28,6 @@
 namespace
 {
 
-// Runs `act` on the next modal dialog of type T as soon as it is shown; `act` ends it.
-template <typename T> void onDialog(std::function<void(T &)> act)
-{
-    auto *poll = new QTimer(qApp);
-    poll->setInterval(5);
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, act] {
-        if (auto *dialog = qobject_cast<T *>(QApplication::activeModalWidget())) {
-            poll->stop();
-            poll->deleteLater();
-            act(*dialog);
-        }
-    });
-    poll->start();
-}
-
 QStringList column(const QTableView *grid, int col)
 {
     QStringList out;
@@ -160,9 +145,9 @@ private slots:
         QCOMPARE(second->installationId(), installations[1]);
         QCOMPARE(first->installationId(), installations[0]);
         // The first window's dialogs name its own installation, not the one selected now.
-        onDialog<TFParametrizRdAvisos>([](TFParametrizRdAvisos &dialog) {
-            QCOMPARE(dialog.LbInstalacao->text(), QStringLiteral("Armazém Central"));
-            dialog.BtCancelar->click();
+        onModal<TFParametrizRdAvisos>([](TFParametrizRdAvisos *dialog) {
+            QCOMPARE(dialog->LbInstalacao->text(), QStringLiteral("Armazém Central"));
+            dialog->BtCancelar->click();
         });
         control<QPushButton>(*first, "BtAlterarEst")->click();
         QVERIFY(openWindow(0));
@@ -217,17 +202,17 @@ private slots:
         TFParametrizRondas *window = openWindow(0);
         QVERIFY(window);
         select(control<QTableView>(*window, "DBGridEst"), 4);
-        onDialog<TFParametrizRdAvisos>([&](TFParametrizRdAvisos &dialog) {
-            QCOMPARE(dialog.windowTitle(), QStringLiteral("Parametrizar avisos"));
-            QCOMPARE(dialog.LbInstalacao->text(), QStringLiteral("Armazém Central"));
-            QCOMPARE(dialog.EdAviso->text(), QStringLiteral("Reserva"));
-            dialog.EdAviso->setText(aviso);
-            dialog.EdEmailAviso->setText(email);
-            dialog.RGActivo->setItemIndex(1);
-            dialog.RGEnvioEMail->setItemIndex(envio);
-            dialog.BtGravar->click();
-            if (dialog.isVisible())
-                dialog.close(); // the close box: nothing is written
+        onModal<TFParametrizRdAvisos>([&](TFParametrizRdAvisos *dialog) {
+            QCOMPARE(dialog->windowTitle(), QStringLiteral("Parametrizar avisos"));
+            QCOMPARE(dialog->LbInstalacao->text(), QStringLiteral("Armazém Central"));
+            QCOMPARE(dialog->EdAviso->text(), QStringLiteral("Reserva"));
+            dialog->EdAviso->setText(aviso);
+            dialog->EdEmailAviso->setText(email);
+            dialog->RGActivo->setItemIndex(1);
+            dialog->RGEnvioEMail->setItemIndex(envio);
+            dialog->BtGravar->click();
+            if (dialog->isVisible())
+                dialog->close(); // the close box: nothing is written
         });
         control<QPushButton>(*window, "BtAlterarEst")->click();
         QCOMPARE(messages(), refused.isEmpty() ? QStringList() : QStringList{refused});
@@ -268,13 +253,13 @@ private slots:
                  (QStringList{"Cave", "Escada", "Garagem", "Portão"}));
 
         // A blank description is refused and the dialog stays open; blanks around text are kept.
-        onDialog<TFParametrizRdPnt>([](TFParametrizRdPnt &dialog) {
-            QCOMPARE(dialog.RGActivo->itemIndex(), 1);
-            dialog.EdDescLocal->setText(QStringLiteral("   "));
-            dialog.BtGravar->click();
-            QVERIFY(dialog.isVisible());
-            dialog.EdDescLocal->setText(QStringLiteral("  Bar  "));
-            dialog.BtGravar->click();
+        onModal<TFParametrizRdPnt>([](TFParametrizRdPnt *dialog) {
+            QCOMPARE(dialog->RGActivo->itemIndex(), 1);
+            dialog->EdDescLocal->setText(QStringLiteral("   "));
+            dialog->BtGravar->click();
+            QVERIFY(dialog->isVisible());
+            dialog->EdDescLocal->setText(QStringLiteral("  Bar  "));
+            dialog->BtGravar->click();
         });
         control<QPushButton>(*window, "BtInserirPR")->click();
         QCOMPARE(messages(), QStringList{QStringLiteral("Introduza a descrição do ponto de ronda...")});
@@ -283,20 +268,20 @@ private slots:
 
         // "Cave" renamed "Zona" moves to the end and stays selected; switched off.
         select(control<QTableView>(*window, "DBGridPR"), 1);
-        onDialog<TFParametrizRdPnt>([](TFParametrizRdPnt &dialog) {
-            QCOMPARE(dialog.EdDescLocal->text(), QStringLiteral("Cave"));
-            dialog.EdDescLocal->setText(QStringLiteral("Zona"));
-            dialog.RGActivo->setItemIndex(0);
-            dialog.BtGravar->click();
+        onModal<TFParametrizRdPnt>([](TFParametrizRdPnt *dialog) {
+            QCOMPARE(dialog->EdDescLocal->text(), QStringLiteral("Cave"));
+            dialog->EdDescLocal->setText(QStringLiteral("Zona"));
+            dialog->RGActivo->setItemIndex(0);
+            dialog->BtGravar->click();
         });
         control<QPushButton>(*window, "BtAlterarPR")->click();
         QCOMPARE(current(control<QTableView>(*window, "DBGridPR"), 2), QStringLiteral("Zona"));
         QCOMPARE(current(control<QTableView>(*window, "DBGridPR"), 1), QStringLiteral("DESLIGADO"));
 
         // Cancelling writes nothing.
-        onDialog<TFParametrizRdPnt>([](TFParametrizRdPnt &dialog) {
-            dialog.EdDescLocal->setText(QStringLiteral("Outro"));
-            dialog.BtCancelar->click();
+        onModal<TFParametrizRdPnt>([](TFParametrizRdPnt *dialog) {
+            dialog->EdDescLocal->setText(QStringLiteral("Outro"));
+            dialog->BtCancelar->click();
         });
         control<QPushButton>(*window, "BtAlterarPR")->click();
         QCOMPARE(current(control<QTableView>(*window, "DBGridPR"), 2), QStringLiteral("Zona"));
@@ -341,10 +326,10 @@ private slots:
         TFParametrizRondas *window = openWindow(0);
         QVERIFY(window);
         control<QTabWidget>(*window, "Pagina")->setCurrentIndex(1);
-        onDialog<TFParametrizRdPnt>([](TFParametrizRdPnt &dialog) {
-            dialog.EdDescLocal->setText(QStringLiteral("Cave funda"));
-            dialog.RGActivo->setItemIndex(0);
-            dialog.BtGravar->click();
+        onModal<TFParametrizRdPnt>([](TFParametrizRdPnt *dialog) {
+            dialog->EdDescLocal->setText(QStringLiteral("Cave funda"));
+            dialog->RGActivo->setItemIndex(0);
+            dialog->BtGravar->click();
         });
         control<QPushButton>(*window, "BtAlterarPR")->click();
         QCOMPARE(DialogSeam::texts(QStringLiteral("ErrorDisplay")).size(), 1);
@@ -372,14 +357,14 @@ private slots:
 
         // Letters are refused by the time field, which takes four digits; an empty time is 0.
         for (const QString &typed : {QStringLiteral("1a2x99999"), QString()}) {
-            onDialog<TFParametrizNomeRd>([typed](TFParametrizNomeRd &dialog) {
-                QCOMPARE(dialog.windowTitle(), QStringLiteral("Parametrizar nomes das rondas"));
-                dialog.BtGravar->click();
-                QVERIFY(dialog.isVisible());
-                dialog.EdNomeId->setText(typed.isEmpty() ? QStringLiteral("Ronda da noite")
-                                                         : QStringLiteral("Inspeção diária"));
-                QTest::keyClicks(dialog.EdTempo, typed);
-                dialog.BtGravar->click();
+            onModal<TFParametrizNomeRd>([typed](TFParametrizNomeRd *dialog) {
+                QCOMPARE(dialog->windowTitle(), QStringLiteral("Parametrizar nomes das rondas"));
+                dialog->BtGravar->click();
+                QVERIFY(dialog->isVisible());
+                dialog->EdNomeId->setText(typed.isEmpty() ? QStringLiteral("Ronda da noite")
+                                                          : QStringLiteral("Inspeção diária"));
+                QTest::keyClicks(dialog->EdTempo, typed);
+                dialog->BtGravar->click();
             });
             control<QPushButton>(*window, "BtInserirRId")->click();
         }
@@ -410,10 +395,10 @@ private slots:
         QCOMPARE(control<QLabel>(*window, "LbRondaId")->text(), QStringLiteral("Inspeção diária"));
 
         // Changing keeps the round current; removing the last round hides the panel.
-        onDialog<TFParametrizNomeRd>([](TFParametrizNomeRd &dialog) {
-            QCOMPARE(dialog.EdTempo->text(), QStringLiteral("1299"));
-            dialog.EdNomeId->setText(QStringLiteral("Verificação"));
-            dialog.BtGravar->click();
+        onModal<TFParametrizNomeRd>([](TFParametrizNomeRd *dialog) {
+            QCOMPARE(dialog->EdTempo->text(), QStringLiteral("1299"));
+            dialog->EdNomeId->setText(QStringLiteral("Verificação"));
+            dialog->BtGravar->click();
         });
         control<QPushButton>(*window, "BtAlterarRId")->click();
         QCOMPARE(current(control<QTableView>(*window, "DBGridAreas"), 0), QStringLiteral("Verificação"));
@@ -447,14 +432,14 @@ private slots:
         TFParametrizRondas *window = openWindow(0);
         QVERIFY(window);
         control<QTabWidget>(*window, "Pagina")->setCurrentIndex(2);
-        onDialog<TFParametrizNomeRd>([](TFParametrizNomeRd &dialog) {
-            QTRY_COMPARE(QApplication::focusWidget(), dialog.EdNomeId);
-            QTest::keyClicks(dialog.EdNomeId, QStringLiteral("Ronda curta"));
-            QTest::keyClick(dialog.EdNomeId, Qt::Key_Tab);
-            QCOMPARE(QApplication::focusWidget(), dialog.EdTempo);
-            QTest::keyClicks(dialog.EdTempo, QStringLiteral("15"));
-            QTest::mouseClick(dialog.findChild<QPushButton *>(QStringLiteral("BtTempo")), Qt::LeftButton);
-            QCOMPARE(dialog.EdTempo->text(), QString());
+        onModal<TFParametrizNomeRd>([](TFParametrizNomeRd *dialog) {
+            QTRY_COMPARE(QApplication::focusWidget(), dialog->EdNomeId);
+            QTest::keyClicks(dialog->EdNomeId, QStringLiteral("Ronda curta"));
+            QTest::keyClick(dialog->EdNomeId, Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), dialog->EdTempo);
+            QTest::keyClicks(dialog->EdTempo, QStringLiteral("15"));
+            QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("BtTempo")), Qt::LeftButton);
+            QCOMPARE(dialog->EdTempo->text(), QString());
             QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("20"));
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         });
@@ -462,9 +447,9 @@ private slots:
         QCOMPARE(column(control<QTableView>(*window, "DBGridAreas"), 0),
                  QStringList{QStringLiteral("Ronda curta")});
         QCOMPARE(column(control<QTableView>(*window, "DBGridAreas"), 1), QStringList{QStringLiteral("20")});
-        onDialog<TFParametrizNomeRd>([](TFParametrizNomeRd &dialog) {
-            dialog.EdNomeId->setText(QStringLiteral("Outra"));
-            QTest::keyClick(&dialog, Qt::Key_Escape);
+        onModal<TFParametrizNomeRd>([](TFParametrizNomeRd *dialog) {
+            dialog->EdNomeId->setText(QStringLiteral("Outra"));
+            QTest::keyClick(dialog, Qt::Key_Escape);
         });
         control<QPushButton>(*window, "BtAlterarRId")->click();
         QCOMPARE(column(control<QTableView>(*window, "DBGridAreas"), 0),
@@ -504,14 +489,14 @@ private slots:
         // A position out of range is refused with the range; then Portão goes first, in place
         // until the route is loaded again.
         select(control<QTableView>(*window, "DBAdvGrid2"), 2);
-        onDialog<TFPosPnt>([](TFPosPnt &dialog) {
-            QCOMPARE(dialog.windowTitle(), QStringLiteral("Posição "));
-            QCOMPARE(dialog.EdPos->value(), 0);
-            dialog.EdPos->findChild<QLineEdit *>()->setText(QStringLiteral("40000"));
-            dialog.BtGravar->click();
-            QVERIFY(dialog.isVisible());
-            dialog.EdPos->findChild<QLineEdit *>()->setText(QStringLiteral("-5"));
-            dialog.BtGravar->click();
+        onModal<TFPosPnt>([](TFPosPnt *dialog) {
+            QCOMPARE(dialog->windowTitle(), QStringLiteral("Posição "));
+            QCOMPARE(dialog->EdPos->value(), 0);
+            dialog->EdPos->findChild<QLineEdit *>()->setText(QStringLiteral("40000"));
+            dialog->BtGravar->click();
+            QVERIFY(dialog->isVisible());
+            dialog->EdPos->findChild<QLineEdit *>()->setText(QStringLiteral("-5"));
+            dialog->BtGravar->click();
         });
         const QRect cell = control<QTableView>(*window, "DBAdvGrid2")
                                ->visualRect(control<QTableView>(*window, "DBAdvGrid2")->model()->index(2, 2));
@@ -551,9 +536,9 @@ private slots:
             QCOMPARE(control<QTableView>(*window, "DBGridPR")->model()->rowCount(), 5);
             select(control<QTableView>(*window, "DBGridPR"), 4);
             QCOMPARE(current(control<QTableView>(*window, "DBGridPR"), 2), QStringLiteral("Portão"));
-            onDialog<TFParametrizRdPnt>([activo](TFParametrizRdPnt &dialog) {
-                dialog.RGActivo->setItemIndex(activo);
-                dialog.BtGravar->click();
+            onModal<TFParametrizRdPnt>([activo](TFParametrizRdPnt *dialog) {
+                dialog->RGActivo->setItemIndex(activo);
+                dialog->BtGravar->click();
             });
             control<QPushButton>(*window, "BtAlterarPR")->click();
             control<QTabWidget>(*window, "Pagina")->setCurrentIndex(2);

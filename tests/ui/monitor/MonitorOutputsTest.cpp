@@ -411,11 +411,11 @@ private slots:
         const QString typed = dir.filePath(QStringLiteral("foto"));
         const QString saved = typed + QStringLiteral(".jpg");
         SaveFileDialog::queueAnswer(typed);
-        v->BtExportarFotografia->click();
+        control<QPushButton>(*v, "BtExportarFotografia")->click();
         QCOMPARE(contents(saved), MonitorFixture::jpeg());
         write(saved, "older");
         SaveFileDialog::queueAnswer(typed);
-        v->BtExportarFotografia->click(); // "Não" keeps the file
+        control<QPushButton>(*v, "BtExportarFotografia")->click(); // "Não" keeps the file
         QCOMPARE(DialogSeam::texts(QStringLiteral("JanelaSimNao")),
                  QStringList{QStringLiteral("Apagar ficheiro existente ?")});
         QCOMPARE(contents(saved), QByteArray("older"));
@@ -426,7 +426,7 @@ private slots:
         QFile::setPermissions(saved, QFile::ReadOwner);
         SaveFileDialog::queueAnswer(saved);
         DialogSeam::queueAnswer(DialogSeam::Answer::Yes);
-        v->BtExportarFotografia->click(); // read-only: refused
+        control<QPushButton>(*v, "BtExportarFotografia")->click(); // read-only: refused
         QCOMPARE(DialogSeam::texts(QStringLiteral("PlainMessageBox")),
                  QStringList{QStringLiteral(
                      "Ficheiro não pode ser apagado. Verifique atributos ou se está aberto...")});
@@ -434,7 +434,7 @@ private slots:
         QFile::setPermissions(saved, QFile::ReadOwner | QFile::WriteOwner);
         SaveFileDialog::queueAnswer(saved);
         DialogSeam::queueAnswer(DialogSeam::Answer::Yes);
-        v->BtExportarFotografia->click();
+        control<QPushButton>(*v, "BtExportarFotografia")->click();
         QCOMPARE(contents(saved), MonitorFixture::jpeg());
         v->close();
     }

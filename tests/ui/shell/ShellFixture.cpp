@@ -36,21 +36,6 @@ bool waitStarted(TFMain &main)
         [&] { return main.isEnabled() && control<QPushButton>(main, "BtInicioSessao")->isEnabled(); }, 5000);
 }
 
-void onModalWidget(std::function<bool(QWidget *)> act)
-{
-    auto *poll = new QTimer(qApp);
-    poll->setInterval(5);
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, act] {
-        if (QWidget *modal = QApplication::activeModalWidget()) {
-            if (act(modal)) {
-                poll->stop();
-                poll->deleteLater();
-            }
-        }
-    });
-    poll->start();
-}
-
 void onLoginDialog(std::function<void(TFEntradaPassword *)> act)
 {
     onModal<TFEntradaPassword>(std::move(act));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ModalDialogs.h"
 #include "TestRows.h"
 #include "core/db/Connection.h"
 #include "core/session/AppSettings.h"
@@ -32,29 +33,7 @@ public:
 std::unique_ptr<TFMain> startMain(const AppSettings &settings, int timerMs = 10);
 // Waits until the scope is loaded (the window enabled and "iniciar sessão" enabled).
 bool waitStarted(TFMain &main);
-// Runs `act` on the first modal widget for which it returns true, as soon as one is shown.
-void onModalWidget(std::function<bool(QWidget *)> act);
-// Runs `act` on the dialog of class T as soon as it is shown modally.
-template <typename T> void onModal(std::function<void(T *)> act)
-{
-    onModalWidget([act](QWidget *widget) {
-        T *dialog = qobject_cast<T *>(widget);
-        if (dialog)
-            act(dialog);
-        return dialog != nullptr;
-    });
-}
 // Runs `act` on the login dialog as soon as it is shown modally.
 void onLoginDialog(std::function<void(TFEntradaPassword *)> act);
 // Logs in through the real dialog; true when the session opened.
 bool login(TFMain &main, const QString &name, const QString &password);
-
-// A window's control found by its objectName, as a user finds it by what it shows; fails the
-// test when it is missing.
-template <typename T> T *control(const QObject &window, const char *name)
-{
-    T *found = window.findChild<T *>(QLatin1String(name));
-    if (!found)
-        qFatal("No control %s in %s", name, qPrintable(window.objectName()));
-    return found;
-}

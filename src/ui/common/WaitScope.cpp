@@ -1,4 +1,4 @@
-#include "ui/config/WaitScope.h"
+#include "ui/common/WaitScope.h"
 
 #include "ui/shell/TFJanelaAguProcess.h"
 

@@ -1,4 +1,4 @@
-#include "ui/config/NavigationButtons.h"
+#include "ui/common/NavigationBar.h"
 
 #include "core/db/Query.h"
 #include "ui/shell/ErrorDisplay.h"
@@ -7,8 +7,8 @@
 #include <QPushButton>
 #include <QStyle>
 
-NavigationButtons::NavigationButtons(Query *query, const QStringList &names, std::function<void()> refresh,
-                                     QWidget *parent)
+NavigationBar::NavigationBar(Query *query, const QStringList &names, QWidget *parent,
+                             std::function<void()> refresh)
     : QWidget(parent)
 {
     const QList<QStyle::StandardPixmap> icons{QStyle::SP_MediaSkipBackward, QStyle::SP_MediaSeekBackward,
@@ -27,9 +27,8 @@ NavigationButtons::NavigationButtons(Query *query, const QStringList &names, std
         button->setIcon(style()->standardIcon(icons[i]));
         button->setToolTip(tips[i]);
         const std::function<void()> action = actions[i];
-        // A closed list (not loaded yet) has nothing to move through.
         connect(button, &QPushButton::clicked, this, [query, action, i] {
-            if (i < 4 && !query->isOpen())
+            if (i < Refresh && !query->isOpen())
                 return;
             ErrorDisplay::run(action);
         });

@@ -1,0 +1,239 @@
+#include "core/db/StoredColumn.h"
+
+#include "core/db/WallClock.h"
+
+namespace
+{
+
+// An integer QVariant's value read in place; QVariant::toLongLong goes through the general
+// conversion, which costs more than all the rest of storing a value. False for anything else.
+bool integerOf(const QVariant &value, qlonglong &n)
+{
+    const void *data = value.constData();
+    switch (value.typeId()) {
+    case QMetaType::Int:
+        n = *static_cast<const int *>(data);
+        return true;
+    case QMetaType::LongLong:
+        n = *static_cast<const qlonglong *>(data);
+        return true;
+    case QMetaType::Short:
+        n = *static_cast<const short *>(data);
+        return true;
+    case QMetaType::UShort:
+        n = *static_cast<const ushort *>(data);
+        return true;
+    case QMetaType::UInt:
+        n = *static_cast<const uint *>(data);
+        return true;
+    case QMetaType::ULongLong: {
+        const qulonglong u = *static_cast<const qulonglong *>(data);
+        n = qlonglong(qMin<qulonglong>(u, qulonglong(std::numeric_limits<qlonglong>::max())));
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+bool StoredColumn::fits(const QVariant &value) const
+{
+    if (value.isNull())
+        return true;
+    switch (m_kind) {
+    case Kind::Integer: {
+        qlonglong n = 0;
+        return integerOf(value, n) && n > NullInt && n <= std::numeric_limits<qint32>::max();
+    }
+    case Kind::DateTime:
+        return true; // what is not a date-time reads as NULL, as a date-time column has always read it
+    case Kind::Text:
+        return value.typeId() == QMetaType::QString;
+    default:
+        return true;
+    }
+}
+
+void StoredColumn::append(const QVariant &value)
+{
+    if (!fits(value))
+        becomeVariant();
+    if (m_kind == Kind::Integer || m_kind == Kind::Text)
+        m_ints.append(0);
+    else if (m_kind == Kind::DateTime)
+        m_stamps.append(0);
+    else if (m_kind == Kind::Variant)
+        m_variants.append(QVariant());
+    store(m_size++, value);
+}
+
+void StoredColumn::set(int row, const QVariant &value)
+{
+    if (row < 0 || row >= m_size)
+        return;
+    if (!fits(value))
+        becomeVariant();
+    store(row, value);
+}
+
+void StoredColumn::store(int row, const QVariant &value)
+{
+    switch (m_kind) {
+    case Kind::Integer: {
+        qlonglong n = NullInt;
+        if (!value.isNull())
+            integerOf(value, n);
+        m_ints[row] = qint32(n);
+        break;
+    }
+    case Kind::Text:
+        m_ints[row] = value.isNull() ? -1 : textId(value.toString());
+        break;
+    case Kind::DateTime:
+        m_stamps[row] = WallClock::fromDatabase(value);
+        break;
+    case Kind::Variant:
+        m_variants[row] = value;
+        break;
+    case Kind::Absent:
+        break;
+    }
+}
+
+qint32 StoredColumn::textId(const QString &text)
+{
+    if (m_interning) {
+        const auto found = m_textIds.constFind(text);
+        if (found != m_textIds.cend())
+            return *found;
+    }
+    const qint32 id = qint32(m_texts.size());
+    m_texts.append(text);
+    if (m_interning) {
+        m_textIds.insert(text, id);
+        // Texts that hardly repeat (remarks) would only double in the index.
+        if (m_texts.size() > InternLimit && m_texts.size() * 2 > m_size) {
+            m_interning = false;
+            m_textIds = {};
+        }
+    }
+    return id;
+}
+
+void StoredColumn::becomeVariant()
+{
+    QList<QVariant> values;
+    values.reserve(m_size);
+    for (int row = 0; row < m_size; ++row)
+        values.append(value(row));
+    m_ints = {};
+    m_stamps = {};
+    m_texts = {};
+    m_textIds = {};
+    m_variants = std::move(values);
+    m_kind = Kind::Variant;
+}
+
+void StoredColumn::remove(int row)
+{
+    if (row < 0 || row >= m_size)
+        return;
+    if (m_kind == Kind::Integer || m_kind == Kind::Text)
+        m_ints.removeAt(row);
+    else if (m_kind == Kind::DateTime)
+        m_stamps.removeAt(row);
+    else if (m_kind == Kind::Variant)
+        m_variants.removeAt(row);
+    --m_size;
+}
+
+void StoredColumn::squeeze()
+{
+    m_ints.squeeze();
+    m_stamps.squeeze();
+    m_texts.squeeze();
+    m_variants.squeeze();
+}
+
+bool StoredColumn::isNull(int row) const
+{
+    switch (m_kind) {
+    case Kind::Integer:
+        return m_ints[row] == NullInt;
+    case Kind::Text:
+        return m_ints[row] < 0;
+    case Kind::DateTime:
+        return m_stamps[row] == WallClock::Null;
+    case Kind::Variant:
+        return m_variants[row].isNull();
+    case Kind::Absent:
+        return true;
+    }
+    return true;
+}
+
+QVariant StoredColumn::value(int row) const
+{
+    if (row < 0 || row >= m_size)
+        return {};
+    switch (m_kind) {
+    case Kind::Integer:
+        return m_ints[row] == NullInt ? QVariant(QMetaType::fromType<int>()) : QVariant(int(m_ints[row]));
+    case Kind::Text:
+        return m_ints[row] < 0 ? QVariant(QMetaType::fromType<QString>()) : QVariant(m_texts[m_ints[row]]);
+    case Kind::DateTime:
+        return m_stamps[row] == WallClock::Null ? QVariant(QMetaType::fromType<QDateTime>())
+                                                : QVariant(WallClock::toDateTime(m_stamps[row]));
+    case Kind::Variant:
+        return m_variants[row];
+    case Kind::Absent:
+        return {};
+    }
+    return {};
+}
+
+QString StoredColumn::text(int row, const QString &dateFormat) const
+{
+    if (row < 0 || row >= m_size || isNull(row))
+        return {};
+    switch (m_kind) {
+    case Kind::Integer:
+        return QString::number(m_ints[row]);
+    case Kind::Text:
+        return m_texts[m_ints[row]];
+    case Kind::DateTime:
+        return dateFormat.isEmpty() ? WallClock::toDateTime(m_stamps[row]).toString(Qt::ISODateWithMs)
+                                    : WallClock::format(m_stamps[row], dateFormat);
+    case Kind::Variant:
+        if (!dateFormat.isEmpty() && m_variants[row].typeId() == QMetaType::QDateTime)
+            return m_variants[row].toDateTime().toString(dateFormat);
+        return m_variants[row].toString();
+    case Kind::Absent:
+        return {};
+    }
+    return {};
+}
+
+int StoredColumn::find(const QVariant &value) const
+{
+    qlonglong n = 0;
+    if (m_kind == Kind::Integer && integerOf(value, n)) {
+        for (int row = 0; row < m_size; ++row)
+            if (m_ints[row] != NullInt && m_ints[row] == n)
+                return row;
+        return -1;
+    }
+    if (m_kind == Kind::Text && value.typeId() == QMetaType::QString && !value.isNull()) {
+        const QString wanted = value.toString();
+        for (int row = 0; row < m_size; ++row)
+            if (m_ints[row] >= 0 && m_texts[m_ints[row]] == wanted)
+                return row;
+        return -1;
+    }
+    for (int row = 0; row < m_size; ++row)
+        if (this->value(row) == value)
+            return row;
+    return -1;
+}

@@ -1,0 +1,13 @@
+#include "core/monitor/ReadingRows.h"
+
+#include "core/db/Query.h"
+
+QList<ReadingRow> ReadingRows::of(const Query &list, const ProblemText &problem)
+{
+    QList<ReadingRow> rows;
+    rows.reserve(list.recordCount());
+    for (int row = 0; row < list.recordCount(); ++row)
+        rows << ReadingRow{list.valueAt(row, QStringLiteral("DataPontoLido")).toDateTime(),
+                           list.valueAt(row, QStringLiteral("DescLocal")).toString(), problem(list, row)};
+    return rows;
+}

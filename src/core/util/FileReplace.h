@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// Writes a file so that a file of that name is replaced only by a complete new one: the bytes go
+// beside it and are renamed over it at the end. A failure leaves an existing file as it was.
+class FileReplace
+{
+public:
+    // Raises AppError with the file's name and the reason.
+    static void write(const QString &path, const QByteArray &bytes);
+    // The same, for a caller that goes on without the file; the reason, if wanted, in *why.
+    static bool tryWrite(const QString &path, const QByteArray &bytes, QString *why = nullptr);
+};
