@@ -10,7 +10,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
-#include <QtEndian>
 
 namespace
 {
@@ -37,31 +36,14 @@ QString whatToDo()
 
 } // namespace
 
-EmbeddedDatabase::FileState EmbeddedDatabase::inspect(const QString &path)
-{
-    const QFileInfo info(path);
-    if (!info.exists())
-        return FileState::Missing;
-    if (info.isFile() && info.size() == 0)
-        return FileState::Empty;
-    QFile file(path);
-    if (!info.isFile() || !file.open(QIODevice::ReadOnly))
-        return FileState::NotDatabase;
-    const QByteArray header = file.read(100);
-    if (header.size() < 100 || !header.startsWith(QByteArrayLiteral("SQLite format 3\0")))
-        return FileState::NotDatabase;
-    const auto at = [&header](int offset) { return qFromBigEndian<quint32>(header.constData() + offset); };
-    if (at(68) == ApplicationId && at(60) == CompleteMark)
-        return FileState::Complete;
-    return FileState::Foreign;
-}
-
 void EmbeddedDatabase::check(const QString &path, FileState state)
 {
     const QString file = QFileInfo(path).absoluteFilePath();
     switch (state) {
     case FileState::Missing:
+        return;
     case FileState::Complete:
+        SqliteFile::checkWritable(path);
         return;
     case FileState::Empty:
         throw AppError(
@@ -91,10 +73,17 @@ bool EmbeddedDatabase::ensure(const QString &path, DemoData::Summary *built)
     // One builder at a time; the others wait and then find the file complete.
     QLockFile lock(path + QStringLiteral(".lock"));
     lock.setStaleLockTime(0);
-    if (!lock.tryLock(LockWaitMs))
+    if (!lock.tryLock(LockWaitMs)) {
+        if (lock.error() != QLockFile::LockFailedError)
+            throw AppError(QStringLiteral("Não foi possível criar a base de dados local %1: a pasta %2 não "
+                                          "aceita ficheiros novos (só pode ser lida, ou o disco está cheio). "
+                                          "Dê ao utilizador permissão de escrita nela, ou configure outra "
+                                          "base de dados (rondas --help).")
+                               .arg(QFileInfo(path).absoluteFilePath(), folder));
         throw AppError(QStringLiteral("Outra cópia do programa está a criar a base de dados local %1 há mais "
                                       "de 10 minutos. Feche-a e inicie o programa de novo.")
                            .arg(QFileInfo(path).absoluteFilePath()));
+    }
     state = inspect(path);
     if (state != FileState::Missing) {
         check(path, state);

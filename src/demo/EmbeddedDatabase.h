@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/db/SqliteFile.h"
 #include "demo/DemoData.h"
 
 #include <QString>
@@ -11,18 +12,17 @@
 class EmbeddedDatabase
 {
 public:
-    // Written into the file's header as its last step, so that a complete file is told apart
-    // from an interrupted one and from another program's database without opening it.
-    static constexpr quint32 ApplicationId = 0x526F6E64; // "Rond"
-    static constexpr quint32 CompleteMark = 1;           // the header's user version
+    // Written into the file's header as its last step (SqliteFile tells the states apart).
+    static constexpr quint32 ApplicationId = SqliteFile::ApplicationId;
+    static constexpr quint32 CompleteMark = SqliteFile::CompleteMark;
 
-    enum class FileState { Missing, Complete, Empty, NotDatabase, Foreign };
+    using FileState = SqliteFile::State;
 
     // Creates and fills the file when it does not exist; checks it when it does. Returns true
     // when this call created it (`built` then receives what was written). Throws AppError.
     static bool ensure(const QString &path, DemoData::Summary *built = nullptr);
     // Reads the file's header only: the file is neither opened as a database nor changed.
-    static FileState inspect(const QString &path);
+    static FileState inspect(const QString &path) { return SqliteFile::inspect(path); }
 
 private:
     static void check(const QString &path, FileState state);

@@ -4,11 +4,13 @@
 #include <QDirIterator>
 #include <QProcess>
 
-ProgramRun runProgram(const QString &home, const QString &program, const QStringList &args)
+ProgramRun runProgram(const QString &home, const QString &program, const QStringList &args, bool offscreen)
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_RUNTIME_DIR"})
         env.remove(QLatin1String(name));
+    if (offscreen)
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     const QDir dir(home);
     env.insert(QStringLiteral("HOME"), home);
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.filePath(QStringLiteral("config")));

@@ -127,6 +127,64 @@ private slots:
         QCOMPARE(filesUnder(home.path()), before);
     }
 
+    // Without a display: one line, exit 2, nothing created (not even the embedded database).
+    void noDisplay()
+    {
+        QTemporaryDir home;
+        const ProgramRun r = runProgram(home.path(), Rondas, {});
+        QCOMPARE(r.exitCode, 2);
+        QVERIFY2(r.err.startsWith(QStringLiteral("rondas: sem ecrã: ")) &&
+                     r.err.count(QLatin1Char('\n')) == 1,
+                 qPrintable(r.err));
+        QCOMPARE(filesUnder(home.path()), QStringList());
+    }
+
+    // A configured SQLite file is checked before it is opened: never created, never changed.
+    void configuredSqliteFileIsChecked_data()
+    {
+        QTest::addColumn<QByteArray>("content"); // "-" for no file
+        QTest::addColumn<QString>("says");
+        QTest::newRow("missing") << QByteArray("-") << "não existe";
+        QTest::newRow("empty") << QByteArray() << "está vazio";
+        QTest::newRow("text") << QByteArray("[database]\n") << "não é uma base de dados SQLite";
+        QTest::newRow("another program's database") << QByteArray("foreign") << "sem as tabelas do programa";
+    }
+
+    void configuredSqliteFileIsChecked()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, says);
+        QTemporaryDir home;
+        const QString file = home.filePath(QStringLiteral("rondas.sqlite"));
+        if (content == "foreign") {
+            {
+                QSqlDatabase db =
+                    QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("foreign"));
+                db.setDatabaseName(file);
+                QVERIFY(db.open());
+                QVERIFY(QSqlQuery(db).exec(QStringLiteral("CREATE TABLE Grupo (x INTEGER)")));
+                db.close();
+            }
+            QSqlDatabase::removeDatabase(QStringLiteral("foreign"));
+        } else if (content != "-") {
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(content);
+        }
+        QFile before(file);
+        const QByteArray bytes = before.open(QIODevice::ReadOnly) ? before.readAll() : QByteArray("-");
+        before.close();
+        // On the offscreen platform: these checks come after the display's.
+        const ProgramRun r = runProgram(
+            home.path(), Rondas,
+            {QStringLiteral("--driver"), QStringLiteral("QSQLITE"), QStringLiteral("--database"), file},
+            true);
+        QCOMPARE(r.exitCode, 1);
+        QVERIFY2(r.err.contains(file) && r.err.contains(says), qPrintable(r.err));
+        QFile after(file);
+        QCOMPARE(after.open(QIODevice::ReadOnly) ? after.readAll() : QByteArray("-"), bytes);
+    }
+
     // The tables are created all together or not at all: here the fourth is in the way.
     void schemaCreationIsAllOrNothing()
     {

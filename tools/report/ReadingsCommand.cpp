@@ -52,6 +52,9 @@ void ReadingsCommand::run(const ReportCommandLine &line, Connection &connection)
 
     Query query(&connection);
     const QString installation = ReportSource::installationName(query, filter.idInstalacao);
+    // An unknown round would give an empty report that looks like a round without readings.
+    if (filter.roundId >= 0)
+        ReportSource::roundName(query, filter.idInstalacao, filter.roundId);
     ProblemTable problems;
     problems.load(connection, filter.idInstalacao);
     ReportSource::openReadings(query, filter);

@@ -10,6 +10,10 @@ namespace
 {
 
 const QString Analysis = QStringLiteral("analysis");
+// The days a report may name: before the first or after the last, a period's arithmetic (28 days
+// back, the next midnight) would leave the calendar that every backend stores.
+const QDate FirstDay(1900, 1, 1);
+const QDate LastDay(2999, 12, 31);
 const QString Readings = QStringLiteral("readings");
 const QString Validation = QStringLiteral("validation");
 
@@ -132,6 +136,7 @@ QDate ReportCommandLine::day(const QString &name, const QDate &otherwise) const
     const QDate value = QDate::fromString(m_parser.value(name), Qt::ISODate);
     if (!value.isValid())
         refuse(QStringLiteral("--%1 tem de ser uma data yyyy-mm-dd: %2").arg(name, m_parser.value(name)));
+    checkRange(name, value);
     return value;
 }
 
@@ -143,7 +148,16 @@ QDateTime ReportCommandLine::moment(const QString &name) const
     if (!value.isValid())
         refuse(QStringLiteral("--%1 tem de ser um momento yyyy-mm-ddThh:mm:ss: %2")
                    .arg(name, m_parser.value(name)));
+    checkRange(name, value.date());
     return value;
+}
+
+void ReportCommandLine::checkRange(const QString &name, const QDate &day) const
+{
+    if (day < FirstDay || day > LastDay)
+        refuse(QStringLiteral("--%1 fora do calendário do programa: %2 (de %3 a %4)")
+                   .arg(name, m_parser.value(name), FirstDay.toString(Qt::ISODate),
+                        LastDay.toString(Qt::ISODate)));
 }
 
 QString ReportCommandLine::templateFolder() const

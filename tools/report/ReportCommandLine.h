@@ -33,6 +33,7 @@ public:
 private:
     void addCommandOptions();
     [[noreturn]] void refuse(const QString &message) const;
+    void checkRange(const QString &name, const QDate &day) const;
 
     QCommandLineParser m_parser;
     QString m_command;

@@ -7,11 +7,11 @@
 #include "ReportFailure.h"
 #include "ValidationCommand.h"
 #include "core/db/Connection.h"
+#include "core/db/SqliteFile.h"
 #include "core/session/SettingsError.h"
 #include "core/util/AppError.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <cstdio>
 
 namespace
@@ -28,10 +28,9 @@ int fail(const ReportFailure &failure)
 void openConnection(Connection &connection, const AppSettings &settings)
 {
     const ConnectionParams &params = settings.connection;
-    // Opening a missing SQLite file would create an empty database.
-    if (params.driver == QLatin1String("QSQLITE") && !QFileInfo::exists(params.database))
-        throw ReportFailure{ReportFailure::Failed,
-                            QStringLiteral("a base de dados %1 não existe").arg(params.database)};
+    // Opening a missing or foreign SQLite file would create or change it.
+    if (params.driver == QLatin1String("QSQLITE"))
+        SqliteFile::checkConfigured(params.database, SqliteFile::Use::Read);
     connection.setParams(params);
     connection.open();
 }

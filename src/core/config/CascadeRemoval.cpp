@@ -1,5 +1,6 @@
 #include "core/config/CascadeRemoval.h"
 
+#include "core/db/RowGone.h"
 #include "core/db/SqlRunner.h"
 #include "core/db/Statement.h"
 #include "core/db/Transaction.h"
@@ -9,12 +10,19 @@
 namespace
 {
 
-void run(Connection &connection, const QString &sql, int key)
+int run(Connection &connection, const QString &sql, int key)
 {
     Statement statement(&connection);
     statement.sql() << sql;
     statement.setParam(QStringLiteral("PAR_ID"), key);
-    statement.execute();
+    return statement.execute();
+}
+
+// The row that another copy removed first: said, not passed over.
+void runOnRow(Connection &connection, const QString &sql, int key)
+{
+    if (run(connection, sql, key) == 0)
+        throw RowGone();
 }
 
 qint64 count(Connection &connection, const QString &sql, int key)
@@ -41,19 +49,21 @@ qint64 CascadeRemoval::roundEntries(Connection &connection, int round)
                  round);
 }
 
+// The row itself goes first: its lock makes a route entry being added to it at the same time
+// (RowLock) either wait and be removed below with the others, or find the row gone.
 void CascadeRemoval::removePoint(Connection &connection, int point)
 {
     Transaction transaction(connection);
-    run(connection, QStringLiteral("Delete from RondasHistorial where IdRondaPonto = :PAR_ID"), point);
+    runOnRow(connection, QStringLiteral("Delete from RondasPonto where IdReRdPnt = :PAR_ID"), point);
     run(connection, QStringLiteral("Delete from RondaPntValid where ApPntRonda = :PAR_ID"), point);
-    run(connection, QStringLiteral("Delete from RondasPonto where IdReRdPnt = :PAR_ID"), point);
+    run(connection, QStringLiteral("Delete from RondasHistorial where IdRondaPonto = :PAR_ID"), point);
     transaction.commit();
 }
 
 void CascadeRemoval::removeRound(Connection &connection, int round)
 {
     Transaction transaction(connection);
+    runOnRow(connection, QStringLiteral("Delete from RondaNome where IdRegRdNome = :PAR_ID"), round);
     run(connection, QStringLiteral("Delete from RondaPntValid where ApNomeId = :PAR_ID"), round);
-    run(connection, QStringLiteral("Delete from RondaNome where IdRegRdNome = :PAR_ID"), round);
     transaction.commit();
 }

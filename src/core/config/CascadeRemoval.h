@@ -5,7 +5,8 @@
 class Connection;
 
 // The removals that take their dependent rows with them, each in one transaction: either all of
-// its deletions are done or none is; and the counts of those rows, which the user is told first.
+// its deletions are done or none is, a row already removed (by another copy) raising RowGone; and
+// the counts of those rows, which the user is told first.
 class CascadeRemoval
 {
 public:
@@ -18,8 +19,8 @@ public:
     // The entries of the round's route, which go with it.
     static qint64 roundEntries(Connection &connection, int round);
 
-    // The point's readings, its entries in every route, then the point.
+    // The point, its entries in every route and its readings.
     static void removePoint(Connection &connection, int point);
-    // The round's route, then the round. Readings that name the round stay.
+    // The round and its route. Readings that name the round stay.
     static void removeRound(Connection &connection, int round);
 };

@@ -1,20 +1,10 @@
 #include "core/db/Connection.h"
 
 #include "core/db/DbError.h"
+#include "core/db/ErrorText.h"
 
 #include <QAtomicInt>
 #include <QSqlError>
-
-namespace
-{
-
-QString errorText(const QSqlError &error)
-{
-    QString text = error.text().trimmed();
-    return text.isEmpty() ? QStringLiteral("Sem ligação ao servidor...") : text;
-}
-
-} // namespace
 
 Connection::Connection(QObject *parent) : QObject(parent), m_dialect(Dialect::forDriver(m_params.driver))
 {
@@ -67,8 +57,8 @@ void Connection::open()
     m_dialect->configure(db, m_params);
     if (!db.open()) {
         const QSqlError err = db.lastError();
-        emit error(errorText(err));
-        throw DbError(errorText(err));
+        emit error(ErrorText::of(err));
+        throw DbError(ErrorText::of(err));
     }
     try {
         m_dialect->afterOpen(db);
@@ -92,7 +82,12 @@ void Connection::close()
 
 void Connection::fail(const QSqlError &err)
 {
-    const QString text = errorText(err);
+    // Busy or read-only, the database refused this statement and still answers: no reconnection
+    // is needed, so the connection's error notification stays silent.
+    const QString refusal = ErrorText::refusal(err, m_params.timeoutSeconds);
+    if (!refusal.isEmpty())
+        throw DbError(refusal);
+    const QString text = ErrorText::of(err);
     emit error(text);
     if (m_open && m_dialect->breaksConnection(database(), err))
         close();

@@ -2,6 +2,7 @@
 
 #include "core/db/Connection.h"
 #include "core/db/DbError.h"
+#include "core/db/RowGone.h"
 #include "core/db/Schema.h"
 #include "core/db/SqlRunner.h"
 
@@ -79,15 +80,21 @@ void RowWriter::update(const QVector<QVariant> &original, const QVector<QVariant
     if (sets.isEmpty())
         return;
     const QString where = whereRow(original, params);
-    SqlRunner::run(m_connection,
-                   QStringLiteral("UPDATE %1 SET %2 WHERE %3")
-                       .arg(m_table->name, sets.join(QStringLiteral(", ")), where),
-                   params);
+    const QSqlQuery q = SqlRunner::run(m_connection,
+                                       QStringLiteral("UPDATE %1 SET %2 WHERE %3")
+                                           .arg(m_table->name, sets.join(QStringLiteral(", ")), where),
+                                       params);
+    // Removed by another copy since it was listed: the change would be lost without a word.
+    if (q.numRowsAffected() == 0)
+        throw RowGone();
 }
 
 void RowWriter::remove(const QVector<QVariant> &original)
 {
     QVariantMap params;
     const QString where = whereRow(original, params);
-    SqlRunner::run(m_connection, QStringLiteral("DELETE FROM %1 WHERE %2").arg(m_table->name, where), params);
+    const QSqlQuery q = SqlRunner::run(
+        m_connection, QStringLiteral("DELETE FROM %1 WHERE %2").arg(m_table->name, where), params);
+    if (q.numRowsAffected() == 0)
+        throw RowGone();
 }

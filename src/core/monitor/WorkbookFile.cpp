@@ -16,3 +16,8 @@ void WorkbookFile::fromTemplate(const QString &templatePath, const QString &path
     fill(book);
     saveReplacing(book, path);
 }
+
+void WorkbookFile::saveReplacing(const QByteArray &bytes, const QString &path)
+{
+    FileReplace::write(path, bytes);
+}

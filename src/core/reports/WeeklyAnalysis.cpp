@@ -1,5 +1,6 @@
 #include "core/reports/WeeklyAnalysis.h"
 
+#include "core/monitor/WorkbookFile.h"
 #include "core/reports/AnalysisPeriod.h"
 #include "core/reports/AnalysisWorkbook.h"
 #include "xls/Workbook.h"
@@ -44,5 +45,5 @@ void WeeklyAnalysis::build()
 
 void WeeklyAnalysis::saveAs(const QString &path) const
 {
-    m_book->saveAs(path);
+    WorkbookFile::saveReplacing(*m_book, path);
 }

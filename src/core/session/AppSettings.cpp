@@ -1,12 +1,12 @@
 #include "core/session/AppSettings.h"
 
+#include "core/session/IniFile.h"
 #include "core/session/SettingOption.h"
 #include "core/session/SettingsError.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QSet>
-#include <QSettings>
 #include <QStandardPaths>
 
 namespace
@@ -125,22 +125,9 @@ QList<AppSettings::Value> iniValues(const QString &path, bool required)
                     .arg(file.absoluteFilePath()));
         return {};
     }
-    QSettings ini(path, QSettings::IniFormat);
-    if (!file.isReadable() || ini.status() == QSettings::AccessError)
-        throw SettingsError(QStringLiteral("Não foi possível ler o ficheiro de definições %1.").arg(path));
-    if (ini.status() == QSettings::FormatError)
-        throw SettingsError(
-            QStringLiteral("O ficheiro de definições %1 não está no formato INI (secções [database], "
-                           "[scope] e [programs] com linhas chave=valor).")
-                .arg(path));
     QList<AppSettings::Value> values;
-    for (const QString &key : ini.allKeys()) {
-        // An unquoted comma makes a list of the value: it is read back as written.
-        const QVariant v = ini.value(key);
-        const QString text =
-            v.typeId() == QMetaType::QStringList ? v.toStringList().join(QLatin1Char(',')) : v.toString();
-        values << AppSettings::Value{key, text, iniOrigin(key, path)};
-    }
+    for (const IniFile::Entry &e : IniFile::read(path))
+        values << AppSettings::Value{e.key, e.value, iniOrigin(e.key, path)};
     return values;
 }
 

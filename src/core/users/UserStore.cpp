@@ -2,6 +2,7 @@
 
 #include "core/db/Connection.h"
 #include "core/db/Query.h"
+#include "core/db/RowGone.h"
 #include "core/db/SqlRunner.h"
 #include "core/db/Statement.h"
 #include "core/db/Transaction.h"
@@ -116,13 +117,15 @@ void UserStore::change(int idRegUtiliz, const UserData &user, std::optional<int>
                     QStringLiteral(" Set Estado = :PAR_ESTADO") + where,
                 params);
         }
-        run(m_connection,
-            QStringLiteral("Update Utilizadores Set NomeUtilizador = :PAR_NOME, Password = :PAR_PASSWORD, "
-                           "EMail = :PAR_EMAIL Where IdRegUtiliz = :PAR_ID_UTILIZ"),
-            {{QStringLiteral("PAR_NOME"), user.nome},
-             {QStringLiteral("PAR_PASSWORD"), user.password},
-             {QStringLiteral("PAR_EMAIL"), user.email},
-             {ParIdUtiliz, idRegUtiliz}});
+        if (run(m_connection,
+                QStringLiteral(
+                    "Update Utilizadores Set NomeUtilizador = :PAR_NOME, Password = :PAR_PASSWORD, "
+                    "EMail = :PAR_EMAIL Where IdRegUtiliz = :PAR_ID_UTILIZ"),
+                {{QStringLiteral("PAR_NOME"), user.nome},
+                 {QStringLiteral("PAR_PASSWORD"), user.password},
+                 {QStringLiteral("PAR_EMAIL"), user.email},
+                 {ParIdUtiliz, idRegUtiliz}}) == 0)
+            throw RowGone();
     });
 }
 
@@ -146,8 +149,9 @@ bool UserStore::remove(int idRegUtiliz)
     bool rowToo = false;
     inTransaction(m_connection, [&] {
         rowToo = !hasOtherLinks(idRegUtiliz);
-        run(m_connection, QStringLiteral("Delete from ") + m_scope.linkTable() + linkWhere(),
-            linkParams(idRegUtiliz));
+        if (run(m_connection, QStringLiteral("Delete from ") + m_scope.linkTable() + linkWhere(),
+                linkParams(idRegUtiliz)) == 0)
+            throw RowGone();
         if (rowToo)
             run(m_connection, QStringLiteral("Delete from Utilizadores where IdRegUtiliz = :PAR_ID_UTILIZ"),
                 {{ParIdUtiliz, idRegUtiliz}});

@@ -4,7 +4,9 @@
 #include <QString>
 
 // Writes a file so that a file of that name is replaced only by a complete new one: the bytes go
-// beside it and are renamed over it at the end. A failure leaves an existing file as it was.
+// beside it and are renamed over it at the end. An existing file is replaced only when its mode
+// lets the user write it (root included: a file marked read-only stays as it is), and the new one
+// keeps its mode and owner. A failure leaves an existing file as it was.
 class FileReplace
 {
 public:

@@ -1,5 +1,7 @@
 #include "ui/common/SearchEdit.h"
 
+#include "ui/common/CharacterLimit.h"
+
 #include <QAction>
 #include <QCompleter>
 #include <QStringListModel>
@@ -9,7 +11,7 @@ SearchEdit::SearchEdit(const QString &name, int maxLength, QWidget *parent)
     : QLineEdit(parent), m_history(new QStringListModel(this))
 {
     setObjectName(name);
-    setMaxLength(maxLength);
+    CharacterLimit::apply(this, maxLength);
     setPlaceholderText(QStringLiteral("???"));
     auto *completer = new QCompleter(m_history, this);
     completer->setCaseSensitivity(Qt::CaseInsensitive);

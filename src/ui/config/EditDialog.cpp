@@ -1,6 +1,8 @@
 #include "ui/config/EditDialog.h"
 
 #include "core/config/BlankText.h"
+#include "ui/common/CharacterLimit.h"
+#include "ui/common/DialogSave.h"
 #include "ui/shell/MessageDialog.h"
 
 #include <QGridLayout>
@@ -72,8 +74,13 @@ int EditDialog::exec()
 
 void EditDialog::BtGravarClick()
 {
-    if (check())
+    if (!check())
+        return;
+    const DialogSave::Outcome outcome = DialogSave::run(m_save);
+    if (outcome == DialogSave::Outcome::Saved)
         done(Yes);
+    else if (outcome == DialogSave::Outcome::Gone)
+        done(No);
 }
 
 bool EditDialog::requireText(const QLineEdit *edit, const QString &message)
@@ -89,7 +96,7 @@ QLineEdit *EditDialog::addTextField(QLabel *caption, const QString &editName, co
 {
     auto *edit = new QLineEdit(this);
     edit->setObjectName(editName);
-    edit->setMaxLength(maxLength);
+    CharacterLimit::apply(edit, maxLength);
     edit->setMinimumWidth(260);
     auto *clear = new QPushButton(this);
     clear->setObjectName(buttonName);

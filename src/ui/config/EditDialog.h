@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <functional>
 
 class MessageDialog;
 class QGridLayout;
@@ -11,7 +12,9 @@ class QPushButton;
 // The shape every editing dialog of the round configuration shares: a modal dialog with a fixed
 // border, centred on the main window, naming the installation at its top, with "Gravar" (runs the
 // dialog's own check, then ends with Yes) and "Cancelar" (ends with No); the close box ends with
-// Cancel. Only Yes leads to a write; the caller reads the values and frees the dialog.
+// Cancel. Only Yes leads to a write; the caller reads the values and frees the dialog. Given a
+// save, "Gravar" runs it while the dialog is open: a save that fails shows its error and leaves the
+// dialog open with what the user typed, to retry or cancel; one whose row is gone closes it (No).
 class EditDialog : public QDialog
 {
     Q_OBJECT
@@ -26,6 +29,7 @@ public:
     int exec() override;
 
     void BtGravarClick();
+    void setSave(std::function<void()> save) { m_save = std::move(save); }
 
     QLabel *LbInstalacao = nullptr;
     QPushButton *BtGravar;
@@ -46,4 +50,5 @@ protected:
 private:
     MessageDialog *m_janelaOK;
     QGridLayout *m_fields;
+    std::function<void()> m_save;
 };

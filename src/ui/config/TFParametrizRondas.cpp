@@ -5,6 +5,7 @@
 #include "core/config/PostRow.h"
 #include "core/config/RoundConfigSql.h"
 #include "core/db/Query.h"
+#include "core/db/RowGone.h"
 #include "core/session/Session.h"
 #include "ui/common/InstallationHeader.h"
 #include "ui/common/WindowHost.h"
@@ -68,6 +69,17 @@ void TFParametrizRondas::PaginaChanging(int ToPage)
         CarregarRondas();
 }
 
+void TFParametrizRondas::reloadWhenGone(const std::function<void()> &write,
+                                        const std::function<void()> &reload)
+{
+    try {
+        write();
+    } catch (const RowGone &) {
+        reload();
+        throw;
+    }
+}
+
 bool TFParametrizRondas::refuseEmpty(const Query *query, const QString &message)
 {
     if (query->isOpen() && !query->isEmpty())
@@ -85,12 +97,17 @@ void TFParametrizRondas::BtAlterarEstClick()
     dialog.EdAviso->setText(MSEst->value(QStringLiteral("Avisos")).toString());
     dialog.RGEnvioEMail->setItemIndex(MSEst->value(QStringLiteral("EnvioEMail")).toInt());
     dialog.EdEmailAviso->setText(MSEst->value(QStringLiteral("EmailDeAviso")).toString());
-    if (dialog.exec() != EditDialog::Yes)
-        return;
-    MSEst->edit();
-    MSEst->setValue(QStringLiteral("Activo"), dialog.RGActivo->itemIndex());
-    MSEst->setValue(QStringLiteral("Avisos"), dialog.EdAviso->text());
-    MSEst->setValue(QStringLiteral("EnvioEMail"), dialog.RGEnvioEMail->itemIndex());
-    MSEst->setValue(QStringLiteral("EmailDeAviso"), dialog.EdEmailAviso->text());
-    postRow(*MSEst);
+    dialog.setSave([&] {
+        reloadWhenGone(
+            [&] {
+                MSEst->edit();
+                MSEst->setValue(QStringLiteral("Activo"), dialog.RGActivo->itemIndex());
+                MSEst->setValue(QStringLiteral("Avisos"), dialog.EdAviso->text());
+                MSEst->setValue(QStringLiteral("EnvioEMail"), dialog.RGEnvioEMail->itemIndex());
+                MSEst->setValue(QStringLiteral("EmailDeAviso"), dialog.EdEmailAviso->text());
+                postRow(*MSEst);
+            },
+            [this] { MSEst->refresh(); });
+    });
+    dialog.exec();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QWidget>
+#include <functional>
 
 class MessageDialog;
 struct GridColumn;
@@ -114,6 +115,9 @@ private:
     // Reruns the rounds list and keeps the round with the key current; the route panel follows.
     void reopenRounds(int key);
     bool refuseEmpty(const Query *query, const QString &message);
+    // Runs a write; when its row (or the row it refers to) was removed by another copy meanwhile,
+    // runs `reload` before the error goes on to be shown.
+    static void reloadWhenGone(const std::function<void()> &write, const std::function<void()> &reload);
     int roundAtCursor() const;
 
     WindowHost &m_host;

@@ -26,8 +26,8 @@ void TFParametrizRondas::BtInserirPRClick()
 {
     cIdRegActual = 0;
     TFParametrizRdPnt dialog(m_installationName, m_janelaOK, m_host.mainWindow());
-    if (dialog.exec() == EditDialog::Yes)
-        GravarPonto(dialog);
+    dialog.setSave([&] { GravarPonto(dialog); });
+    dialog.exec();
 }
 
 void TFParametrizRondas::BtAlterarPRClick()
@@ -38,8 +38,8 @@ void TFParametrizRondas::BtAlterarPRClick()
     TFParametrizRdPnt dialog(m_installationName, m_janelaOK, m_host.mainWindow());
     dialog.RGActivo->setItemIndex(MSPR->value(QStringLiteral("Activo")).toInt());
     dialog.EdDescLocal->setText(MSPR->value(QStringLiteral("DescLocal")).toString());
-    if (dialog.exec() == EditDialog::Yes)
-        GravarPonto(dialog);
+    dialog.setSave([&] { reloadWhenGone([&] { GravarPonto(dialog); }, [this] { MSPR->refresh(); }); });
+    dialog.exec();
 }
 
 void TFParametrizRondas::GravarPonto(const TFParametrizRdPnt &dialog)
@@ -69,6 +69,7 @@ void TFParametrizRondas::BtRemoverPRClick()
     if (!m_host.JanelaSimNao()->ask(RemovalQuestion::point(
             MSPR->value(QStringLiteral("DescLocal")).toString(), with.readings, with.routeEntries)))
         return;
-    CascadeRemoval::removePoint(*m_host.MSLigacaoBD(), point);
+    reloadWhenGone([this, point] { CascadeRemoval::removePoint(*m_host.MSLigacaoBD(), point); },
+                   [this] { MSPR->refresh(); });
     MSPR->refresh();
 }

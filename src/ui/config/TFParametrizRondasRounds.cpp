@@ -79,8 +79,8 @@ void TFParametrizRondas::BtInserirRIdClick()
 {
     cIdRegActual = 0;
     TFParametrizNomeRd dialog(m_installationName, m_janelaOK, m_host.mainWindow());
-    if (dialog.exec() == EditDialog::Yes)
-        GravarRonda(dialog);
+    dialog.setSave([&] { GravarRonda(dialog); });
+    dialog.exec();
 }
 
 void TFParametrizRondas::BtAlterarRIdClick()
@@ -91,8 +91,8 @@ void TFParametrizRondas::BtAlterarRIdClick()
     TFParametrizNomeRd dialog(m_installationName, m_janelaOK, m_host.mainWindow());
     dialog.EdTempo->setText(QString::number(MSQNomeRonda->value(QStringLiteral("Tempo")).toInt()));
     dialog.EdNomeId->setText(MSQNomeRonda->value(QStringLiteral("NomeId")).toString());
-    if (dialog.exec() == EditDialog::Yes)
-        GravarRonda(dialog);
+    dialog.setSave([&] { reloadWhenGone([&] { GravarRonda(dialog); }, [this] { reopenRounds(0); }); });
+    dialog.exec();
 }
 
 void TFParametrizRondas::GravarRonda(const TFParametrizNomeRd &dialog)
@@ -129,11 +129,13 @@ void TFParametrizRondas::BtRemoverRIdClick()
 {
     if (refuseEmpty(MSQNomeRonda, QStringLiteral("Não tem registos para alterar...")))
         return;
-    const qint64 entries = CascadeRemoval::roundEntries(*m_host.MSLigacaoBD(), roundAtCursor());
+    const int round = roundAtCursor();
+    const qint64 entries = CascadeRemoval::roundEntries(*m_host.MSLigacaoBD(), round);
     if (!m_host.JanelaSimNao()->ask(
             RemovalQuestion::round(MSQNomeRonda->value(QStringLiteral("NomeId")).toString(), entries)))
         return;
-    CascadeRemoval::removeRound(*m_host.MSLigacaoBD(), roundAtCursor());
+    reloadWhenGone([this, round] { CascadeRemoval::removeRound(*m_host.MSLigacaoBD(), round); },
+                   [this] { reopenRounds(0); });
     // The round that follows the removed one becomes current; with none left the panel hides.
     reopenRounds(0);
 }

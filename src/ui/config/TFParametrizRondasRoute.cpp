@@ -1,6 +1,7 @@
 // The route panel: the points still available for the current round, and its route.
 #include "core/config/PostRow.h"
 #include "core/config/RoundConfigSql.h"
+#include "core/config/RouteEntry.h"
 #include "core/db/LikePattern.h"
 #include "core/db/Query.h"
 #include "ui/common/RemovalQuestion.h"
@@ -55,15 +56,10 @@ void TFParametrizRondas::BtInserirPntRondaClick()
     MSPR->next();
     const QVariant following = MSPR->value(QStringLiteral("IdReRdPnt"));
 
-    MSInsAlt->close();
-    MSInsAlt->sql() = RoundConfigSql::routeEntry();
-    MSInsAlt->open();
-    MSInsAlt->append();
-    MSInsAlt->setValue(QStringLiteral("IdPos"), 0);
-    MSInsAlt->setValue(QStringLiteral("ApIdInstalacao"), cIdInstalacaoSel);
-    MSInsAlt->setValue(QStringLiteral("ApNomeId"), roundAtCursor());
-    MSInsAlt->setValue(QStringLiteral("ApPntRonda"), added);
-    postRow(*MSInsAlt);
+    // The round or the point may have been removed by another copy since they were listed.
+    reloadWhenGone(
+        [&] { RouteEntry::add(*m_host.MSLigacaoBD(), cIdInstalacaoSel, roundAtCursor(), added.toInt()); },
+        [this] { CarregarRondas(); });
 
     CarregarPntRdDisp();
     MSPR->locate(QStringLiteral("IdReRdPnt"), following);
@@ -77,7 +73,7 @@ void TFParametrizRondas::BtApagarClick()
             MSQPntValid->value(QStringLiteral("DescLocal")).toString(), LbRondaId->text())))
         return;
     WaitScope wait(m_host.mainWindow());
-    MSQPntValid->remove();
+    reloadWhenGone([this] { MSQPntValid->remove(); }, [this] { CarregarPntRdDisp(); });
     CarregarPntRdDisp();
 }
 
@@ -88,10 +84,15 @@ void TFParametrizRondas::DBAdvGrid2ClickCell(int row, int column)
         return;
     TFPosPnt dialog(m_janelaOK, m_host.mainWindow());
     dialog.EdPos->setValue(MSQPntValid->value(QStringLiteral("IdPos")).toInt());
-    if (dialog.exec() != EditDialog::Yes)
-        return;
     // The entry keeps its place in the list until the route is next loaded.
-    MSQPntValid->edit();
-    MSQPntValid->setValue(QStringLiteral("IdPos"), int(dialog.EdPos->position()));
-    postRow(*MSQPntValid);
+    dialog.setSave([&] {
+        reloadWhenGone(
+            [&] {
+                MSQPntValid->edit();
+                MSQPntValid->setValue(QStringLiteral("IdPos"), int(dialog.EdPos->position()));
+                postRow(*MSQPntValid);
+            },
+            [this] { CarregarPntRdDisp(); });
+    });
+    dialog.exec();
 }

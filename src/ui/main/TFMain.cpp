@@ -2,6 +2,7 @@
 
 #include "core/db/Connection.h"
 #include "core/db/Query.h"
+#include "core/db/ServerProbe.h"
 #include "core/db/Statement.h"
 #include "core/session/ScopeLoader.h"
 #include "core/util/DataFolder.h"
@@ -20,6 +21,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
@@ -76,10 +78,30 @@ void TFMain::VerificarLigacaoServidorBD()
             return;
         }
         m_connection->setParams(m_settings.connection);
+        waitForServer();
         m_connection->open();
     } catch (const std::exception &) {
         // The error handler has already recorded the failure.
     }
+}
+
+// The server's port is reached from a worker thread while this window repaints and its clock
+// runs; the database is opened afterwards, here, once the server answers. A server that does not
+// fails the attempt through the connection's own notification.
+void TFMain::waitForServer()
+{
+    if (!ServerProbe::needed(m_settings.connection))
+        return;
+    ServerProbe probe;
+    bool done = false;
+    connect(&probe, &ServerProbe::finished, this, [&done] { done = true; });
+    probe.start(m_settings.connection);
+    // Events are run here rather than in a nested event loop, which a pending exit() would end
+    // at once.
+    while (!done)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents | QEventLoop::ExcludeUserInputEvents);
+    if (!probe.reached())
+        m_connection->fail(probe.reason());
 }
 
 void TFMain::MSLigacaoBDAfterConnect()
@@ -98,10 +120,9 @@ void TFMain::MSLigacaoBDAfterDisconnect()
 
 void TFMain::MSLigacaoBDError(const QString &message)
 {
-    // The driver's reason, one line and without the password, under the cycle's own texts.
-    QString reason = message.simplified();
-    if (!m_settings.connection.password.isEmpty())
-        reason.replace(m_settings.connection.password, QStringLiteral("****"));
+    // The driver's reason, one line, under the cycle's own texts (the connection has already
+    // taken the password field out of it).
+    const QString reason = message.simplified();
     LbErroMotivo->setText(QStringLiteral("Motivo: %1").arg(reason));
     std::fprintf(stderr, "rondas: Erro lig. servidor: %s\n", reason.toLocal8Bit().constData());
 
@@ -155,9 +176,10 @@ void TFMain::IniciarAplicacao()
 void TFMain::TerminarPrograma()
 {
     m_terminado = true;
+    m_exitCode = 1;
     TimerIniciarAplicacao->stop();
     emit programEnded();
-    QCoreApplication::exit(0);
+    QCoreApplication::exit(m_exitCode);
 }
 
 void TFMain::showAtStart()
@@ -196,6 +218,7 @@ void TFMain::CarregarInstalacoes()
     else if (m_settings.scopeKind == ScopeKind::Group)
         found = CarregarGrupo(m_settings.scopeId);
     if (!found) {
+        m_exitCode = 1;
         close();
         return;
     }

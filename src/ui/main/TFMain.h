@@ -50,6 +50,9 @@ public:
 
     // The connection status shown in the status bar's first panel.
     QString connectionStatus() const;
+    // 0 after an ordinary end; 1 when the program ended because it could not work (no connection
+    // and no retry, the scope's group or installation missing).
+    int exitCode() const { return m_exitCode; }
 
 signals:
     // The user declined to retry: the program ends at once.
@@ -59,6 +62,7 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    void waitForServer();
     void MSLigacaoBDAfterConnect();
     void MSLigacaoBDAfterDisconnect();
     void MSLigacaoBDError(const QString &message);
@@ -82,4 +86,5 @@ private:
     MessageDialog *m_janelaSimNao;
     QTimer *TimerIniciarAplicacao;
     bool m_terminado = false;
+    int m_exitCode = 0;
 };

@@ -4,6 +4,7 @@
 #include "core/session/LoginCheck.h"
 #include "core/session/SessionContext.h"
 #include "core/util/Clock.h"
+#include "ui/common/CharacterLimit.h"
 #include "ui/shell/ErrorDisplay.h"
 
 #include <QComboBox>
@@ -143,7 +144,7 @@ void TFEntradaPassword::buildControls()
     CBNomeUtiliz->setMinimumWidth(220);
     EdPassword = new QLineEdit(frame);
     EdPassword->setObjectName(QStringLiteral("EdPassword"));
-    EdPassword->setMaxLength(20);
+    CharacterLimit::apply(EdPassword, 20);
     EdPassword->setEchoMode(QLineEdit::Password);
     EdPassword->setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: 42; }"));
     EdPassword->installEventFilter(this);

@@ -1,5 +1,7 @@
 #include "ui/shell/TFParametrizarAplicacao.h"
 
+#include "ui/common/CharacterLimit.h"
+
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -20,7 +22,7 @@ TFParametrizarAplicacao::TFParametrizarAplicacao(QWidget *parent)
     setAttribute(Qt::WA_DeleteOnClose);
     LbNome->setObjectName(QStringLiteral("LbNome"));
     EdNomeBaseDados->setObjectName(QStringLiteral("EdNomeBaseDados"));
-    EdNomeBaseDados->setMaxLength(20);
+    CharacterLimit::apply(EdNomeBaseDados, 20);
     EdNomeBaseDados->setFixedWidth(220);
     BtNomeBaseDados->setObjectName(QStringLiteral("BtNomeBaseDados"));
     BtNomeBaseDados->setIcon(style()->standardIcon(QStyle::SP_LineEditClearButton));

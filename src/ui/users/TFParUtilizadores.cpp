@@ -1,10 +1,12 @@
 #include "ui/users/TFParUtilizadores.h"
 
 #include "core/db/Query.h"
+#include "core/db/RowGone.h"
 #include "core/session/Session.h"
 #include "core/users/UserListQuery.h"
 #include "core/users/UserProfile.h"
 #include "core/users/UserStore.h"
+#include "ui/common/CharacterLimit.h"
 #include "ui/common/InstallationHeader.h"
 #include "ui/common/NavigationBar.h"
 #include "ui/common/QueryGridModel.h"
@@ -74,8 +76,8 @@ void TFParUtilizadores::BtInserirClick()
     cIdRegActual = 0;
     TFParUtilizadoresEditar editor(m_host.JanelaOK(), m_host.mainWindow());
     editor.setProfileEnabled(m_scope.administrator);
-    if (editor.exec() == QDialog::Accepted)
-        GravarUtilizador(editor);
+    editor.setSave([&] { GravarUtilizador(editor); });
+    editor.exec();
 }
 
 void TFParUtilizadores::BtAlterarClick()
@@ -91,8 +93,8 @@ void TFParUtilizadores::BtAlterarClick()
                     MSQueryUtilizadores->value(QStringLiteral("EMail")).toString()});
     editor.setEstado(MSQueryUtilizadores->value(QStringLiteral("Estado")).toInt());
     editor.setProfileEnabled(m_scope.administrator);
-    if (editor.exec() == QDialog::Accepted)
-        GravarUtilizador(editor);
+    editor.setSave([&] { GravarUtilizador(editor); });
+    editor.exec();
 }
 
 // The store checks the rights again where it writes: a stale list or a forged key changes nothing
@@ -102,7 +104,12 @@ void TFParUtilizadores::GravarUtilizador(const TFParUtilizadoresEditar &editor)
     UserStore store(*m_host.MSLigacaoBD(), m_scope);
     if (cIdRegActual != 0) {
         const int estado = editor.estado();
-        store.change(cIdRegActual, editor.user(), estado < 0 ? std::nullopt : std::optional<int>(estado));
+        try {
+            store.change(cIdRegActual, editor.user(), estado < 0 ? std::nullopt : std::optional<int>(estado));
+        } catch (const RowGone &) {
+            MSQueryUtilizadores->refresh();
+            throw;
+        }
     } else {
         cIdRegActual = store.create(editor.user(), editor.estado());
     }
@@ -122,7 +129,12 @@ void TFParUtilizadores::BtRemoverClick()
             RemovalQuestion::user(MSQueryUtilizadores->value(QStringLiteral("NomeUtilizador")).toString(),
                                   m_scope.groupScope, store.hasOtherLinks(cIdRegActual))))
         return;
-    store.remove(cIdRegActual);
+    try {
+        store.remove(cIdRegActual);
+    } catch (const RowGone &) {
+        MSQueryUtilizadores->refresh();
+        throw;
+    }
     MSQueryUtilizadores->refresh();
 }
 
@@ -185,7 +197,7 @@ QWidget *TFParUtilizadores::buildBottomPanel()
     EdProcuraUT = new QLineEdit(panel);
     EdProcuraUT->setObjectName(QStringLiteral("EdProcuraUT"));
     EdProcuraUT->setPlaceholderText(QStringLiteral("???"));
-    EdProcuraUT->setMaxLength(100);
+    CharacterLimit::apply(EdProcuraUT, 100);
     EdProcuraUT->setMinimumWidth(180);
     QAction *clear = EdProcuraUT->addAction(style()->standardIcon(QStyle::SP_LineEditClearButton),
                                             QLineEdit::TrailingPosition);

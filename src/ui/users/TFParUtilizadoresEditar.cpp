@@ -2,6 +2,8 @@
 
 #include "core/users/UserCheck.h"
 #include "core/users/UserProfile.h"
+#include "ui/common/CharacterLimit.h"
+#include "ui/common/DialogSave.h"
 #include "ui/shell/MessageDialog.h"
 
 #include <QButtonGroup>
@@ -31,13 +33,13 @@ TFParUtilizadoresEditar::TFParUtilizadoresEditar(MessageDialog *janelaOK, QWidge
     Label2->setObjectName(QStringLiteral("Label2"));
     Label3->setObjectName(QStringLiteral("Label3"));
     EdNomeUtilizador->setObjectName(QStringLiteral("EdNomeUtilizador"));
-    EdNomeUtilizador->setMaxLength(UserCheck::MaxNome);
+    CharacterLimit::apply(EdNomeUtilizador, UserCheck::MaxNome);
     EdPassword->setObjectName(QStringLiteral("EdPassword"));
-    EdPassword->setMaxLength(UserCheck::MaxPassword);
+    CharacterLimit::apply(EdPassword, UserCheck::MaxPassword);
     EdPassword->setEchoMode(QLineEdit::Password);
     EdPassword->setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: 42; }"));
     EdEmail->setObjectName(QStringLiteral("EdEmail"));
-    EdEmail->setMaxLength(UserCheck::MaxEmail);
+    CharacterLimit::apply(EdEmail, UserCheck::MaxEmail);
     BtNomeUtilizador = clearButton(EdNomeUtilizador, QStringLiteral("BtNomeUtilizador"));
     BtPassword = clearButton(EdPassword, QStringLiteral("BtPassword"));
     BtEmail = clearButton(EdEmail, QStringLiteral("BtEmail"));
@@ -109,7 +111,11 @@ void TFParUtilizadoresEditar::BtGravarClick()
         m_janelaOK->showMessage(message);
         return;
     }
-    accept();
+    const DialogSave::Outcome outcome = DialogSave::run(m_save);
+    if (outcome == DialogSave::Outcome::Saved)
+        accept();
+    else if (outcome == DialogSave::Outcome::Gone)
+        reject();
 }
 
 UserData TFParUtilizadoresEditar::user() const

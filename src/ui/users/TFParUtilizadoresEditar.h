@@ -3,6 +3,7 @@
 #include "core/users/UserData.h"
 
 #include <QDialog>
+#include <functional>
 
 class MessageDialog;
 class QButtonGroup;
@@ -34,6 +35,9 @@ public:
     QPushButton *BtCancelar;
 
     void BtGravarClick();
+    // Run by "Gravar" while the dialog is open: when it fails, the error is shown and the dialog
+    // stays open with what was typed, to retry or cancel; when the user is gone, it closes.
+    void setSave(std::function<void()> save) { m_save = std::move(save); }
 
     UserData user() const;
     void setUser(const UserData &user);
@@ -47,5 +51,6 @@ private:
     QGroupBox *buildProfile();
 
     MessageDialog *m_janelaOK;
+    std::function<void()> m_save;
     QButtonGroup *m_estados;
 };

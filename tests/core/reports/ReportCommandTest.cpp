@@ -6,6 +6,7 @@
 #include "TestRows.h"
 #include "core/db/Connection.h"
 
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -176,6 +177,21 @@ private slots:
             << validation + QStringList{"--round", "987654"} << 1
             << "a ronda 987654 não existe na instalação";
         QTest::newRow("validation bad mode") << validation + QStringList{"--mode", "2"} << 2 << "--mode";
+        QTest::newRow("readings of an unknown round")
+            << QStringList{"readings", "--installation",      "@id",     "--from", "2026-12-01T00:00:00",
+                           "--to",     "2026-12-13T23:59:59", "--round", "987654", "--output",
+                           out}
+            << 1 << "a ronda 987654 não existe na instalação";
+        QTest::newRow("last day before the calendar")
+            << QStringList{"analysis", "--installation", "@id", "--last-day", "0001-01-01", "--output", out}
+            << 2 << "--last-day fora do calendário do programa: 0001-01-01 (de 1900-01-01 a 2999-12-31)";
+        QTest::newRow("period past the calendar")
+            << QStringList{"readings", "--installation",      "@id",      "--from", "2026-12-01T00:00:00",
+                           "--to",     "9999-12-31T23:59:59", "--output", out}
+            << 2 << "--to fora do calendário";
+        QTest::newRow("output in a missing folder")
+            << QStringList{"analysis", "--installation", "@id", "--output", "@tmp/nowhere/a.xls"} << 1
+            << "a pasta @tmp/nowhere não existe";
     }
 
     void failures()
@@ -191,10 +207,55 @@ private slots:
         const Run r = run(all);
         QTEST(r.exitCode, "exitCode");
         QFETCH(QString, message);
+        message.replace(QStringLiteral("@tmp"), tmp.path());
         QVERIFY2(r.err.startsWith(QStringLiteral("rondas-report: ")) && r.err.contains(message),
                  qPrintable(r.err));
         QCOMPARE(r.err.count(QLatin1Char('\n')), 1);
         QVERIFY(!QFile::exists(out));
+    }
+
+    // An existing file is replaced only when its mode lets the user write it (root included), and
+    // the new workbook keeps that mode.
+    void existingOutputFile_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("replaced");
+        QTest::newRow("0640") << 0640 << true;
+        QTest::newRow("0604") << 0604 << true;
+        QTest::newRow("read-only 0444") << 0444 << false;
+    }
+
+    void existingOutputFile()
+    {
+        QFETCH(int, mode);
+        QFETCH(bool, replaced);
+        int id = 0;
+        const QStringList args = backendArgs(&id);
+        const QString out = tmp.filePath(QStringLiteral("existente.xls"));
+        QFile::remove(out);
+        {
+            QFile old(out);
+            QVERIFY(old.open(QIODevice::WriteOnly));
+            old.write("old");
+        }
+        // Qt keeps the owner's, the group's and the others' bits in nibbles 3, 1 and 0.
+        const auto permissions =
+            QFile::Permissions((((mode >> 6) & 7) << 12) | (((mode >> 3) & 7) << 4) | (mode & 7));
+        QVERIFY(QFile::setPermissions(out, permissions));
+        const QFile::Permissions before = QFileInfo(out).permissions();
+        const Run r =
+            run(args + QStringList{"analysis", "--installation", QString::number(id), "--output", out});
+        QCOMPARE(QFileInfo(out).permissions(), before);
+        if (replaced) {
+            QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+            QVERIFY(QFileInfo(out).size() > 3);
+        } else {
+            QCOMPARE(r.exitCode, 1);
+            QVERIFY2(r.err.contains(QStringLiteral("só pode ser lido")), qPrintable(r.err));
+            QCOMPARE(QFileInfo(out).size(), 3);
+        }
+        QFile::setPermissions(out, QFile::ReadOwner | QFile::WriteOwner);
+        QFile::remove(out);
     }
 
     void unreachableServer()

@@ -1,6 +1,7 @@
 // Settings: the INI file, the command line over it, and the embedded database by default.
 #include "core/session/CommandLine.h"
 #include "core/session/SessionContext.h"
+#include "core/session/SettingsError.h"
 
 #include <QFile>
 #include <QSettings>
@@ -89,6 +90,80 @@ private slots:
         QCOMPARE(s.scopeKind, ScopeKind::Installation);
         QCOMPARE(s.scopeId, 9);
         QVERIFY(s.connection.endpoint() != ConnectionParams::defaultEndpoint());
+    }
+    // Each value is everything after the first '=', as written: QSettings' own syntax would cut a
+    // password at ';' and drop its backslashes.
+    void iniValuesAreReadAsWritten_data()
+    {
+        QTest::addColumn<QString>("password");
+        QString ascii;
+        for (char c = 0x21; c < 0x7f; ++c)
+            ascii += QLatin1Char(c);
+        QTest::newRow("every printable ASCII character") << ascii;
+        QTest::newRow("';' and a backslash") << QStringLiteral("ab;cd\\pa\\ss");
+        QTest::newRow("Portuguese letters") << QStringLiteral("ção Ãé à êõ ü ÇÊÔ");
+        QTest::newRow("quotes and '=' around") << QStringLiteral("\"a=b\" #c ");
+        QTest::newRow("empty") << QString();
+    }
+
+    void iniValuesAreReadAsWritten()
+    {
+        QFETCH(QString, password);
+        QTemporaryDir dir;
+        const QString ini = dir.filePath(QStringLiteral("rondas.ini"));
+        writeFile(ini, QStringLiteral("; comment\r\n[database]\r\n  # another\r\ndriver=QPSQL\r\n"
+                                      "server = db.example\r\nname=rondas\r\npassword=%1\r\n")
+                           .arg(password));
+        const AppSettings s =
+            CommandLine({QStringLiteral("rondas"), QStringLiteral("--config"), ini}).settings();
+        QCOMPARE(s.connection.password, password);
+        QCOMPARE(s.connection.server, QStringLiteral("db.example"));
+    }
+
+    // A key given twice, or a line of no kind, is refused with its lines, never read silently.
+    void badIniLinesAreRefused_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("says");
+        QTest::newRow("duplicate key")
+            << QStringLiteral("[database]\npassword=a\nlogin=b\nPassword=c\n")
+            << QStringList{"Definição repetida: Password na secção [database]", "linhas 2 e 4"};
+        QTest::newRow("duplicate across a repeated section")
+            << QStringLiteral("[scope]\nid=1\n[database]\nlogin=a\n[scope]\nid=2\n")
+            << QStringList{"id na secção [scope]", "linhas 2 e 6"};
+        QTest::newRow("line without '='")
+            << QStringLiteral("[database]\npassword\n") << QStringList{"Linha 2", "\"password\""};
+        QTest::newRow("not UTF-8") << QString::fromLatin1("[database]\npassword=\xe7\n")
+                                   << QStringList{"UTF-8"};
+    }
+
+    void badIniLinesAreRefused()
+    {
+        QFETCH(QString, text);
+        QFETCH(QStringList, says);
+        QTemporaryDir dir;
+        const QString ini = dir.filePath(QStringLiteral("rondas.ini"));
+        QFile f(ini);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        // Latin-1 bytes for the row that must not be UTF-8, UTF-8 otherwise.
+        f.write(QTest::currentDataTag() == QByteArray("not UTF-8") ? text.toLatin1() : text.toUtf8());
+        f.close();
+        try {
+            CommandLine({QStringLiteral("rondas"), QStringLiteral("--config"), ini});
+            QFAIL("accepted");
+        } catch (const SettingsError &e) {
+            for (const QString &s : says)
+                QVERIFY2(e.message().contains(s), qPrintable(e.message()));
+            QVERIFY2(e.message().contains(ini), qPrintable(e.message()));
+        }
+    }
+
+private:
+    static void writeFile(const QString &path, const QString &text)
+    {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(text.toUtf8());
     }
 };
 

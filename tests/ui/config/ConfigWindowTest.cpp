@@ -330,6 +330,10 @@ private slots:
             dialog->EdDescLocal->setText(QStringLiteral("Cave funda"));
             dialog->RGActivo->setItemIndex(0);
             dialog->BtGravar->click();
+            // The refused save keeps the dialog open with what was typed, to retry or cancel.
+            QVERIFY(dialog->isVisible());
+            QCOMPARE(dialog->EdDescLocal->text(), QStringLiteral("Cave funda"));
+            dialog->BtCancelar->click();
         });
         control<QPushButton>(*window, "BtAlterarPR")->click();
         QCOMPARE(DialogSeam::texts(QStringLiteral("ErrorDisplay")).size(), 1);

@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -118,14 +119,68 @@ private slots:
         QTest::newRow("postgres not running") << pg << QStringLiteral("Connection refused");
         ConnectionParams odbc = pg;
         odbc.driver = QStringLiteral("QODBC");
-        QTest::newRow("sql server port closed") << odbc << QStringLiteral("Unable to connect");
+        QTest::newRow("sql server port closed") << odbc << QStringLiteral("porta 9: Connection refused");
         if (TestBackends::postgresAvailable()) {
             ConnectionParams wrong = TestBackends::freshPostgres(QStringLiteral("reason")).params;
             wrong.login = QString::fromLatin1(PasswordRole);
-            wrong.password = QStringLiteral("kv7-errada");
-            QTest::newRow("postgres wrong password")
-                << wrong << QStringLiteral("password authentication failed");
+            // Passwords that are words or letters of the driver's own text, or hold a separator.
+            for (const char *password : {"kv7-errada", "x", "server", "a;b"}) {
+                wrong.password = QLatin1String(password);
+                QTest::addRow("postgres wrong password %s", password)
+                    << wrong << QStringLiteral("connection to server at \"127.0.0.1\"");
+            }
         }
+    }
+
+    void unreachableServerAsksAndNoEnds()
+    {
+        QFETCH(ConnectionParams, params);
+        QFETCH(QString, reason);
+        AppSettings settings;
+        settings.connection = params;
+        settings.embedded = false;
+        DialogSeam::queueAnswer(DialogSeam::Answer::No);
+        auto main = startMain(settings);
+        QSignalSpy ended(main.get(), &TFMain::programEnded);
+        verifyFailedState(*main);
+        const QString motivo = control<QLabel>(*main, "LbErroMotivo")->text();
+        QVERIFY2(motivo.startsWith(QStringLiteral("Motivo: ")) && motivo.contains(reason),
+                 qPrintable(motivo));
+        QVERIFY2(!motivo.contains(QStringLiteral("****")), qPrintable(motivo));
+        // The other passwords are words or letters of the driver's own text, which stays as written.
+        if (params.password.startsWith(QStringLiteral("kv7-")))
+            QVERIFY2(!motivo.contains(params.password), qPrintable(motivo));
+        QTRY_COMPARE(ended.count(), 1);
+        QCOMPARE(questions(), QStringList{Question});
+        // A script or a service must tell this end from an ordinary one.
+        QCOMPARE(main->exitCode(), 1);
+    }
+
+    // A server that accepts the connection and never answers: the window keeps its event loop
+    // (repaints, clock) while the attempt runs out its timeout, then fails as any attempt does.
+    void silentServerLeavesTheWindowResponsive()
+    {
+        QTcpServer silent;
+        QVERIFY(silent.listen(QHostAddress::LocalHost));
+        AppSettings settings;
+        settings.embedded = false;
+        settings.connection.driver = QStringLiteral("QPSQL");
+        settings.connection.server = QStringLiteral("127.0.0.1");
+        settings.connection.port = silent.serverPort();
+        settings.connection.database = QStringLiteral("rondas");
+        settings.connection.timeoutSeconds = 2;
+        int ticks = 0;
+        QTimer clock;
+        clock.setInterval(100);
+        connect(&clock, &QTimer::timeout, this, [&] { ++ticks; });
+        clock.start();
+        DialogSeam::queueAnswer(DialogSeam::Answer::No);
+        auto main = startMain(settings);
+        QVERIFY2(ticks >= 10, qPrintable(QString::number(ticks)));
+        verifyFailedState(*main);
+        QVERIFY(control<QLabel>(*main, "LbErroMotivo")
+                    ->text()
+                    .contains(QStringLiteral("sem resposta em 2 segundos")));
     }
 
     // Yes tries again: here the database's folder appears meanwhile, and the retry connects.

@@ -399,6 +399,10 @@ private slots:
             onEditor([](TFParUtilizadoresEditar *editor) {
                 fill(editor, QStringLiteral("Forjado"), QStringLiteral("abcd"), 2);
                 editor->BtGravar->click();
+                // The refused save keeps the editor open with what was typed, to retry or cancel.
+                QVERIFY(editor->isVisible());
+                QCOMPARE(editor->user().nome, QStringLiteral("Forjado"));
+                editor->BtCancelar->click();
             });
         emit control<QPushButton>(*window, qPrintable(button))->clicked();
         QCOMPARE(DialogSeam::texts(QStringLiteral("ErrorDisplay")), QStringList{message});
