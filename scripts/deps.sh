@@ -3,7 +3,8 @@
 # (--package) need; installs nothing when they are all present.
 set -euo pipefail
 pkgs=(qt6-base-dev libqt6sql6-sqlite libqt6sql6-odbc libqt6sql6-psql qt6-charts-dev libqt6opengl6-dev
-      tdsodbc unixodbc-dev libgsf-1-dev libsqlite3-dev cmake g++ make pkg-config xdg-utils)
+      tdsodbc unixodbc-dev libgsf-1-dev libsqlite3-dev cmake g++ make pkg-config xdg-utils
+      qt6-translations-l10n)
 if [ "${1:-}" = "--tests" ]; then
     pkgs+=(postgresql xvfb xauth imagemagick python3-xlrd gnumeric clang-format git)
 elif [ "${1:-}" = "--package" ]; then

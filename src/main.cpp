@@ -94,7 +94,7 @@ int main(int argc, char **argv)
     }
 
     TFMain main(settings);
-    main.show();
+    main.showAtStart();
     QCoreApplication::processEvents();
     main.VerificarLigacaoServidorBD();
     const int code = app->exec();

@@ -236,13 +236,14 @@ private slots:
                          QStringLiteral("kv7-segredo"), QStringLiteral("--timeout"), QStringLiteral("3")});
         p.setReadChannel(QProcess::StandardError);
         // The program then waits on its retry question: the line is read and the program stopped.
+        // The system's reason comes in the program's language, as every text it shows.
         QString line;
         while (!line.startsWith(QStringLiteral("rondas: ")) && (p.canReadLine() || p.waitForReadyRead(60000)))
             line = QString::fromLocal8Bit(p.readLine());
         p.kill();
         p.waitForFinished();
         QVERIFY2(line.startsWith(QStringLiteral("rondas: Erro lig. servidor: ")) &&
-                     line.contains(QStringLiteral("Connection refused")) &&
+                     line.contains(QStringLiteral("não responde na porta 9: Ligação recusada")) &&
                      !line.contains(QStringLiteral("kv7-segredo")),
                  qPrintable(line));
     }

@@ -58,6 +58,9 @@ void ReadingsCommand::run(const ReportCommandLine &line, Connection &connection)
     ProblemTable problems;
     problems.load(connection, filter.idInstalacao);
     ReportSource::openReadings(query, filter);
+    // As the window: an empty list is reported and writes nothing.
+    if (query.recordCount() == 0)
+        throw ReportFailure{ReportFailure::Failed, QStringLiteral("Não tem registos para reportar...")};
     const QString tooMany = ReadingsWorkbook::tooManyRows(query.recordCount());
     if (!tooMany.isEmpty())
         throw ReportFailure{ReportFailure::Failed, tooMany};

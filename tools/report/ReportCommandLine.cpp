@@ -27,10 +27,10 @@ QString description()
                "  readings    leituras de uma instalação num período, com os filtros do historial\n"
                "  validation  validação de uma ronda num período, num modo\n"
                "  compliance  execuções das rondas de uma instalação num período, com o seu estado\n"
-               "Configuração: o ficheiro INI do programa (%1), alterável pelas opções abaixo.\n"
-               "Saída: 0 relatório gravado; 1 relatório não feito; 2 argumentos inválidos; 3 comando ainda "
-               "não "
-               "disponível.\n"
+               "Base de dados: a do ficheiro de configuração do programa (%1), alterável pelas opções "
+               "abaixo.\n"
+               "Saída: 0 relatório gravado; 1 relatório não feito (nada gravado; o motivo numa linha do "
+               "erro padrão); 2 argumentos inválidos.\n"
                "Exemplo: rondas-report analysis --installation 3 --output /srv/relatorios/analise.xls\n"
                "Opções de um comando: rondas-report <comando> --help")
         .arg(AppSettings::defaultIniPath());
@@ -41,9 +41,10 @@ QString description()
 ReportCommandLine::ReportCommandLine(const QStringList &arguments)
 {
     m_parser.setApplicationDescription(description());
-    m_parser.addHelpOption();
-    CommandLine::addSettingOptions(m_parser);
-    m_parser.addPositionalArgument(QStringLiteral("command"),
+    m_parser.addOption(
+        {{QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Mostra esta ajuda e termina.")});
+    CommandLine::addSettingOptions(m_parser, CommandLine::Settings::DatabaseOnly);
+    m_parser.addPositionalArgument(QStringLiteral("comando"),
                                    QStringLiteral("analysis, readings, validation ou compliance."));
     // A first look finds the command, whose options are then added.
     m_parser.parse(arguments);
@@ -71,33 +72,33 @@ void ReportCommandLine::addCommandOptions()
     m_parser.addOptions(
         {{QStringLiteral("installation"), QStringLiteral("Identificador da instalação (IdRegInst)."),
           QStringLiteral("id")},
-         {QStringLiteral("output"), QStringLiteral("Livro .xls a gravar."), QStringLiteral("file")},
+         {QStringLiteral("output"), QStringLiteral("Livro .xls a gravar."), QStringLiteral("ficheiro")},
          {QStringLiteral("templates"),
           QStringLiteral("Pasta dos modelos; por omissão a pasta Relatorios instalada com o programa."),
-          QStringLiteral("folder")}});
+          QStringLiteral("pasta")}});
     if (m_command == Analysis) {
         m_parser.addOption({QStringLiteral("last-day"),
                             QStringLiteral("Último dos 28 dias, yyyy-mm-dd; por omissão hoje."),
-                            QStringLiteral("day")});
+                            QStringLiteral("dia")});
         return;
     }
     m_parser.addOptions({{QStringLiteral("from"), QStringLiteral("Início do período, yyyy-mm-ddThh:mm:ss."),
-                          QStringLiteral("moment")},
+                          QStringLiteral("momento")},
                          {QStringLiteral("to"), QStringLiteral("Fim do período, yyyy-mm-ddThh:mm:ss."),
-                          QStringLiteral("moment")}});
+                          QStringLiteral("momento")}});
     if (m_command == Compliance)
         return;
     if (m_command == Readings)
         m_parser.addOptions(
             {{QStringLiteral("problem"),
               QStringLiteral("Problema: all, ok, problem (por omissão) ou o identificador de um estado."),
-              QStringLiteral("problem"), QStringLiteral("problem")},
+              QStringLiteral("problema"), QStringLiteral("problem")},
              {QStringLiteral("point"), QStringLiteral("Texto da descrição do ponto."),
-              QStringLiteral("text")},
+              QStringLiteral("texto")},
              {QStringLiteral("round"), QStringLiteral("Só as leituras desta ronda (IdRegRdNome)."),
               QStringLiteral("id")},
              {QStringLiteral("order"), QStringLiteral("Ordenação: time (por omissão), point ou problem."),
-              QStringLiteral("order"), QStringLiteral("time")},
+              QStringLiteral("ordem"), QStringLiteral("time")},
              {QStringLiteral("descending"), QStringLiteral("Ordem descendente.")}});
     else
         m_parser.addOptions(
@@ -107,7 +108,7 @@ void ReportCommandLine::addCommandOptions()
               QStringLiteral(
                   "Modo: 0 primeiro ponto da tabela de pontos lidos, 1 todos os pontos no período (por "
                   "omissão)."),
-              QStringLiteral("mode"), QStringLiteral("1")}});
+              QStringLiteral("modo"), QStringLiteral("1")}});
 }
 
 void ReportCommandLine::refuse(const QString &message) const

@@ -15,10 +15,13 @@ public:
     explicit ReportCommandLine(const QStringList &arguments);
 
     bool helpAsked() const { return m_help; }
-    QString helpText() const { return m_parser.helpText(); }
+    QString helpText() const { return CommandLine::helpText(m_parser); }
 
     QString command() const { return m_command; }
-    AppSettings settings() const { return CommandLine::settingsFrom(m_parser); }
+    AppSettings settings() const
+    {
+        return CommandLine::settingsFrom(m_parser, CommandLine::Settings::DatabaseOnly);
+    }
     QString output() const;
     int number(const QString &name) const;
     QDate day(const QString &name, const QDate &otherwise) const;

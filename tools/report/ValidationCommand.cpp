@@ -1,6 +1,7 @@
 #include "ValidationCommand.h"
 
 #include "ReportCommandLine.h"
+#include "ReportFailure.h"
 #include "ReportSource.h"
 #include "core/db/Query.h"
 #include "core/monitor/ProblemTable.h"
@@ -60,6 +61,9 @@ void ValidationCommand::run(const ReportCommandLine &line, Connection &connectio
         RouteValidation::validateAgainstList(route, round, listedReadings(query, installation, from, to),
                                              problems, result);
 
+    const QString tooMany = ValidationWorkbook::tooManyRows(result.rows.size());
+    if (!tooMany.isEmpty())
+        throw ReportFailure{ReportFailure::Failed, tooMany};
     WorkbookFile::fromTemplate(templatePath, output, [&](xls::Workbook &book) {
         ValidationWorkbook::fill(book, installationText, Clock::today(), roundText, result.rows);
     });

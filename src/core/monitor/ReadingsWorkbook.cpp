@@ -2,50 +2,35 @@
 
 #include "xls/Workbook.h"
 
-#include <QLocale>
-
-namespace
-{
-// Copies of the model row go in by blocks: one insert per reading would move every row below it
-// each time.
-constexpr int Block = 512;
-} // namespace
-
 int ReadingsWorkbook::fill(xls::Workbook &book, const QString &installation, const QDate &date,
                            const QList<ReadingRow> &rows, const ExportProgress &progress)
 {
     book.setText(1, 1, installation);
     book.setText(3, 1, date.toString(QStringLiteral("dd.MM.yyyy")));
     const int model = FirstRow;
-    int r = model + 1;
-    int copies = 0; // inserted copies not yet written
+    const int count = int(rows.size());
+    // Every copy goes in at once below the model row, which then goes, and only then are the
+    // readings written: a list that fills the sheet to its last row never writes past it, and one
+    // insert moves the rows below once instead of once per reading.
+    book.insertCopies(model, model, model + 1, count);
+    book.deleteRows(model, 1);
     int written = 0;
     for (const ReadingRow &row : rows) {
-        if (progress && !progress(r))
+        // The step is the row the reading takes while the model row is still above it.
+        if (progress && !progress(model + 1 + written))
             break;
-        if (copies == 0) {
-            copies = int(qMin<qsizetype>(Block, rows.size() - written));
-            book.insertCopies(model, model, r, copies);
-        }
+        const int r = model + written;
         book.setText(r, 1, row.when.toString(QStringLiteral("dd.MM.yyyy hh:mm:ss")));
         book.setText(r, 2, row.desc);
         book.setText(r, 3, row.problem);
-        --copies;
         ++written;
-        ++r;
     }
-    if (copies > 0)
-        book.deleteRows(r, copies);
-    book.deleteRows(model, 1);
+    if (written < count)
+        book.deleteRows(model + written, count - written);
     return written;
 }
 
 QString ReadingsWorkbook::tooManyRows(qint64 rows)
 {
-    if (rows <= MaxReadings)
-        return {};
-    const QLocale pt(QLocale::Portuguese, QLocale::Portugal);
-    return QStringLiteral("A listagem tem %1 registos e uma folha .xls só leva %2 linhas (até %3 registos). "
-                          "Escolha um período mais curto...")
-        .arg(pt.toString(rows), pt.toString(SheetRows), pt.toString(MaxReadings));
+    return SheetLimit::tooMany(QStringLiteral("A listagem"), rows, MaxReadings);
 }

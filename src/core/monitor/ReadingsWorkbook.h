@@ -2,6 +2,7 @@
 
 #include "core/monitor/ExportProgress.h"
 #include "core/monitor/ReadingRow.h"
+#include "core/monitor/SheetLimit.h"
 
 #include <QDate>
 #include <QList>
@@ -24,10 +25,9 @@ class ReadingsWorkbook
 {
 public:
     static constexpr const char *TemplateName = "RondasPnts.xls";
-    static constexpr int SheetRows = 65536; // rows of a .xls sheet
     static constexpr int FirstRow = 6;
-    // The most readings a sheet takes below the header rows.
-    static constexpr int MaxReadings = SheetRows - FirstRow + 1;
+    // The most readings a sheet takes below the header rows: the last lands on its last row.
+    static constexpr int MaxReadings = SheetLimit::SheetRows - FirstRow + 1;
 
     // Returns the number of readings written (fewer when progress stopped the export).
     static int fill(xls::Workbook &book, const QString &installation, const QDate &date,

@@ -21,6 +21,27 @@ QString RouteValidation::Result::durationText() const
         .arg(minutes % 60, 2, 10, QLatin1Char('0'));
 }
 
+void RouteValidation::Result::count(const QDateTime &when)
+{
+    ++readings;
+    if (when <= earliest)
+        earliest = when;
+    if (when >= latest)
+        latest = when;
+}
+
+QString RouteValidation::Result::startText() const
+{
+    return readings == 0 ? QLatin1String(ValidationRow::NotReadTime)
+                         : earliest.toString(QLatin1String(ValidationRow::TimeFormat));
+}
+
+QString RouteValidation::Result::endText() const
+{
+    return readings == 0 ? QLatin1String(ValidationRow::NotReadTime)
+                         : latest.toString(QLatin1String(ValidationRow::TimeFormat));
+}
+
 QString RouteValidation::Result::countText() const
 {
     return QStringLiteral("Total de pontos válidos:") + QString::number(readings);
@@ -73,13 +94,9 @@ void RouteValidation::validateAgainstList(const QList<RoutePoint> &route, int ro
             continue;
         }
         const ListedReading &r = listed[hit];
-        ++result.readings;
         result.lastFoundListRow = hit;
         result.rows << found(point.desc, r.when, r.code, problems);
-        if (r.when <= result.earliest)
-            result.earliest = r.when;
-        if (r.when >= result.latest)
-            result.latest = r.when;
+        result.count(r.when);
     }
 }
 
@@ -119,9 +136,9 @@ void RouteValidation::validateInPeriod(Connection &connection, const QList<Route
         bool any = false;
         while (q.next()) {
             any = true;
-            ++result.readings;
             const QDateTime when = dialect.fromDatabase(q.value(3), ColumnType::DateTime).toDateTime();
             result.rows << found(point.desc, when, q.value(4).toInt(), problems);
+            result.count(when);
         }
         if (!any)
             result.rows << notRead(point.desc);

@@ -11,7 +11,7 @@ class ProblemTable;
 
 // The validation of a round against its route (the points of RondaPntValid in the order in which
 // they were added, inactive ones too) for a period: one row per point not read, one per reading
-// found, the earliest and latest reading, the duration and the counts.
+// found, the earliest and latest reading found (in either mode), the duration and the counts.
 //
 //     RouteValidation::Result r(periodStart, periodEnd);
 //     const auto route = RouteValidation::loadRoute(connection, roundId);
@@ -49,8 +49,12 @@ public:
         qint64 points = 0;
         int lastFoundListRow = -1; // FirstListed: the list row of the last reading found
 
-        QString startText() const { return earliest.toString(QLatin1String(ValidationRow::TimeFormat)); }
-        QString endText() const { return latest.toString(QLatin1String(ValidationRow::TimeFormat)); }
+        // A reading found: counted, and the earliest and latest moved out to it (both modes).
+        void count(const QDateTime &when);
+        // The earliest and latest reading found, "--.--.-- --:--:--" when none was: the period's
+        // ends, where the two start, would read as a round run backwards.
+        QString startText() const;
+        QString endText() const;
         // "--:--", or "01h : 15m" when two or more readings were found in order.
         QString durationText() const;
         QString countText() const; // "Total de pontos válidos:" and the count

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/monitor/ExportProgress.h"
+#include "core/monitor/SheetLimit.h"
 #include "core/monitor/ValidationRow.h"
 
 #include <QDate>
@@ -21,8 +22,12 @@ class ValidationWorkbook
 {
 public:
     static constexpr const char *TemplateName = "RondasValidacao.xls";
+    // The most grid rows a sheet takes: the first lands on row 50, the last on the sheet's last.
+    static constexpr int MaxRows = SheetLimit::SheetRows - 50 + 1;
 
     // Returns the number of grid rows written (fewer when progress stopped the export).
     static int fill(xls::Workbook &book, const QString &installation, const QDate &date, const QString &round,
                     const QList<ValidationRow> &rows, const ExportProgress &progress = {});
+    // The message for a grid longer than a sheet takes, empty when it fits.
+    static QString tooManyRows(qint64 rows);
 };

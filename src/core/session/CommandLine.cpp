@@ -20,12 +20,12 @@ QString CommandLine::version()
 CommandLine::CommandLine(const QStringList &arguments)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("Rondas: gestão de rondas.\nSettings file: %1").arg(AppSettings::defaultIniPath()));
+    parser.setApplicationDescription(QStringLiteral("Rondas: gestão de rondas.\nFicheiro de configuração: %1")
+                                         .arg(AppSettings::defaultIniPath()));
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("Displays this help and ends."));
+                                  QStringLiteral("Mostra esta ajuda e termina."));
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
-                                     QStringLiteral("Displays the version and ends."));
+                                     QStringLiteral("Mostra a versão e termina."));
     parser.addOptions({help, version});
     addSettingOptions(parser);
 
@@ -40,7 +40,7 @@ CommandLine::CommandLine(const QStringList &arguments)
     }
     if (parser.isSet(help)) {
         m_request = Request::Help;
-        m_text = parser.helpText().replace(QStringLiteral("<executable_name>"), QLatin1String(Program));
+        m_text = helpText(parser).replace(QStringLiteral("<executable_name>"), QLatin1String(Program));
         return;
     }
     if (parser.isSet(version)) {
@@ -57,19 +57,31 @@ CommandLine::CommandLine(const QStringList &arguments)
     m_settings = settingsFrom(parser);
 }
 
-void CommandLine::addSettingOptions(QCommandLineParser &parser)
+QString CommandLine::helpText(const QCommandLineParser &parser)
 {
-    parser.addOption({QStringLiteral("config"), QStringLiteral("Settings file to read."),
-                      QStringLiteral("file"), AppSettings::defaultIniPath()});
-    for (const SettingOption &o : SettingOption::all())
-        parser.addOption({QLatin1String(o.name), QLatin1String(o.help), QStringLiteral("value")});
+    // The parser's own headings are English unless Qt's translations are loaded, and a program
+    // that answers --help on a bare terminal loads none.
+    return parser.helpText()
+        .replace(QStringLiteral("Usage: "), QStringLiteral("Utilização: "))
+        .replace(QStringLiteral("\nOptions:\n"), QStringLiteral("\nOpções:\n"))
+        .replace(QStringLiteral("\nArguments:\n"), QStringLiteral("\nArgumentos:\n"))
+        .replace(QStringLiteral("[options]"), QStringLiteral("[opções]"));
 }
 
-AppSettings CommandLine::settingsFrom(const QCommandLineParser &parser)
+void CommandLine::addSettingOptions(QCommandLineParser &parser, Settings which)
+{
+    parser.addOption({QStringLiteral("config"), QStringLiteral("Ficheiro de configuração a ler."),
+                      QStringLiteral("ficheiro"), AppSettings::defaultIniPath()});
+    for (const SettingOption &o : SettingOption::all())
+        if (which == Settings::All || o.isDatabase())
+            parser.addOption({QLatin1String(o.name), QString::fromUtf8(o.help), QStringLiteral("valor")});
+}
+
+AppSettings CommandLine::settingsFrom(const QCommandLineParser &parser, Settings which)
 {
     QList<AppSettings::Value> overrides;
     for (const SettingOption &o : SettingOption::all())
-        if (parser.isSet(QLatin1String(o.name)))
+        if ((which == Settings::All || o.isDatabase()) && parser.isSet(QLatin1String(o.name)))
             overrides << AppSettings::Value{
                 QLatin1String(o.key), parser.value(QLatin1String(o.name)),
                 QStringLiteral("--%1 na linha de comandos").arg(QLatin1String(o.name))};

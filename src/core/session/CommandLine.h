@@ -23,11 +23,14 @@ public:
     const AppSettings &settings() const { return m_settings; }
 
     static QString version();
+    // The parser's help with its headings in Portuguese.
+    static QString helpText(const QCommandLineParser &parser);
 
     // For a program with options of its own (rondas-report): --config and every setting's option,
     // added before the parser runs; the settings read and checked after (throws SettingsError).
-    static void addSettingOptions(QCommandLineParser &parser);
-    static AppSettings settingsFrom(const QCommandLineParser &parser);
+    enum class Settings { All, DatabaseOnly };
+    static void addSettingOptions(QCommandLineParser &parser, Settings which = Settings::All);
+    static AppSettings settingsFrom(const QCommandLineParser &parser, Settings which = Settings::All);
 
 private:
     Request m_request = Request::Run;

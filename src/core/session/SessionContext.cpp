@@ -3,10 +3,13 @@
 #include <QDir>
 #include <QFileInfo>
 
-QString SessionContext::temporaryFolder(const QString &temp, const QString &dirAplicacao)
+QString SessionContext::temporaryFolder(const QString &temp, const QString &tmpdir)
 {
-    if (temp.isEmpty() || !QFileInfo(temp).isDir())
-        return dirAplicacao;
-    const QString folder = QDir::fromNativeSeparators(temp);
-    return folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
+    for (const QString &candidate : {temp, tmpdir}) {
+        if (candidate.isEmpty() || !QFileInfo(candidate).isDir())
+            continue;
+        const QString folder = QDir::fromNativeSeparators(candidate);
+        return folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
+    }
+    return QStringLiteral("/tmp/");
 }

@@ -23,7 +23,7 @@ struct SessionContext {
     QString DirAplicacao;
     QString DirTemporario;
 
-    // The folder of temporary files: TEMP when it names an existing folder, else the
-    // application's folder.
-    static QString temporaryFolder(const QString &temp, const QString &dirAplicacao);
+    // The folder of temporary files: TEMP when it names an existing folder, else TMPDIR when it
+    // does, else /tmp; never the program's own folder, which an installation may keep read-only.
+    static QString temporaryFolder(const QString &temp, const QString &tmpdir);
 };

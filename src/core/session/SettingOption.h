@@ -9,8 +9,11 @@ struct SettingOption {
 
     const char *name; // command line: --name
     const char *key;  // INI: section/key
-    const char *help;
+    const char *help; // UTF-8
     Kind kind;
+
+    // The database's settings, the only ones a program without windows uses.
+    bool isDatabase() const { return QLatin1String(key).startsWith(QLatin1String("database/")); }
 
     // The values allowed, as the refusal names them.
     QString allowed() const;

@@ -24,12 +24,14 @@ public:
     // The user's link to the scope, and his row when no other link of his remains. Returns true
     // when the row went too.
     bool remove(int idRegUtiliz);
+    // Whether the user has links besides the scope's own, which a removal keeps, and with them
+    // his row: what the question before a removal tells.
+    bool hasOtherLinks(int idRegUtiliz) const;
 
 private:
     void requireAdministrator() const;
     void requireValid(const UserData &user) const;
     int count(const QString &sql, const QVariantMap &params) const;
-    bool hasOtherLinks(int idRegUtiliz) const;
     // The scope's link of the user: the condition, and the values it binds.
     QString linkWhere() const;
     QVariantMap linkParams(int idRegUtiliz) const;

@@ -42,6 +42,7 @@ EditDialog::EditDialog(const QString &caption, const QString &installation, Mess
     BtCancelar->setObjectName(QStringLiteral("BtCancelar"));
     BtCancelar->setToolTip(QStringLiteral("Cancelar"));
     BtCancelar->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
+    BtCancelar->setAutoDefault(false);
     connect(BtGravar, &QPushButton::clicked, this, &EditDialog::BtGravarClick);
     connect(BtCancelar, &QPushButton::clicked, this, [this] { done(No); });
     auto *buttons = new QHBoxLayout;
@@ -101,6 +102,9 @@ QLineEdit *EditDialog::addTextField(QLabel *caption, const QString &editName, co
     clear->setObjectName(buttonName);
     clear->setIcon(style()->standardIcon(QStyle::SP_LineEditClearButton));
     clear->setToolTip(QStringLiteral("Limpar"));
+    // Enter stays with "Gravar" after a click here, and Tab goes from field to field.
+    clear->setAutoDefault(false);
+    clear->setFocusPolicy(Qt::NoFocus);
     connect(clear, &QPushButton::clicked, edit, &QLineEdit::clear);
     const int row = m_fields->rowCount();
     m_fields->addWidget(caption, row, 0, 1, 2);

@@ -13,6 +13,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QSplitter>
 #include <QStyle>
 #include <QTabWidget>
 #include <QTableView>
@@ -145,15 +146,24 @@ QWidget *TFParametrizRondas::buildRoutesPage()
                                           QStringLiteral("BtRefrescarRId")},
                                          AdvSmoothTabPage1, [this] { CarregarRondas(); });
 
-    auto *rounds = new QVBoxLayout;
+    auto *roundsColumn = new QWidget(AdvSmoothTabPage1);
+    auto *rounds = new QVBoxLayout(roundsColumn);
+    rounds->setContentsMargins(0, 0, 0, 0);
     rounds->addWidget(LbAreas);
     rounds->addLayout(row({EdProcNomeId, BtProcuraIdRota}, false));
     rounds->addWidget(DBGridAreas, 1);
     rounds->addLayout(row({BtInserirRId, BtAlterarRId, BtRemoverRId}));
     rounds->addWidget(navigation);
+    // The user gives the room to the rounds or to the route, whose "Pos" column must stay in view.
+    auto *split = new QSplitter(Qt::Horizontal, AdvSmoothTabPage1);
+    split->setObjectName(QStringLiteral("SplitRotas"));
+    split->addWidget(roundsColumn);
+    split->addWidget(buildRoutePanel());
+    split->setStretchFactor(0, 2);
+    split->setStretchFactor(1, 5);
+    split->setChildrenCollapsible(false);
     auto *layout = new QHBoxLayout(AdvSmoothTabPage1);
-    layout->addLayout(rounds, 2);
-    layout->addWidget(buildRoutePanel(), 5);
+    layout->addWidget(split);
     return AdvSmoothTabPage1;
 }
 

@@ -3,11 +3,13 @@
 #include "core/config/PostRow.h"
 #include "core/config/RoundConfigSql.h"
 #include "core/db/Query.h"
+#include "ui/common/RemovalQuestion.h"
 #include "ui/common/WaitScope.h"
 #include "ui/common/WindowHost.h"
 #include "ui/config/FlagRadioGroup.h"
 #include "ui/config/TFParametrizRdPnt.h"
 #include "ui/config/TFParametrizRondas.h"
+#include "ui/shell/MessageDialog.h"
 
 #include <QLineEdit>
 
@@ -61,11 +63,13 @@ void TFParametrizRondas::BtRemoverPRClick()
 {
     if (refuseEmpty(MSPR, QStringLiteral("Não tem registos para alterar...")))
         return;
-    reloadWhenGone(
-        [this] {
-            CascadeRemoval::removePoint(*m_host.MSLigacaoBD(),
-                                        MSPR->value(QStringLiteral("IdReRdPnt")).toInt());
-        },
-        [this] { MSPR->refresh(); });
+    const int point = MSPR->value(QStringLiteral("IdReRdPnt")).toInt();
+    const CascadeRemoval::PointDependents with =
+        CascadeRemoval::pointDependents(*m_host.MSLigacaoBD(), point);
+    if (!m_host.JanelaSimNao()->ask(RemovalQuestion::point(
+            MSPR->value(QStringLiteral("DescLocal")).toString(), with.readings, with.routeEntries)))
+        return;
+    reloadWhenGone([this, point] { CascadeRemoval::removePoint(*m_host.MSLigacaoBD(), point); },
+                   [this] { MSPR->refresh(); });
     MSPR->refresh();
 }

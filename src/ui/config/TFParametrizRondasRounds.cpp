@@ -6,11 +6,13 @@
 #include "core/config/RoundTime.h"
 #include "core/db/LikePattern.h"
 #include "core/db/Query.h"
+#include "ui/common/RemovalQuestion.h"
 #include "ui/common/SearchEdit.h"
 #include "ui/common/WaitScope.h"
 #include "ui/common/WindowHost.h"
 #include "ui/config/TFParametrizNomeRd.h"
 #include "ui/config/TFParametrizRondas.h"
+#include "ui/shell/MessageDialog.h"
 
 #include <QLineEdit>
 
@@ -127,7 +129,12 @@ void TFParametrizRondas::BtRemoverRIdClick()
 {
     if (refuseEmpty(MSQNomeRonda, QStringLiteral("Não tem registos para alterar...")))
         return;
-    reloadWhenGone([this] { CascadeRemoval::removeRound(*m_host.MSLigacaoBD(), roundAtCursor()); },
+    const int round = roundAtCursor();
+    const qint64 entries = CascadeRemoval::roundEntries(*m_host.MSLigacaoBD(), round);
+    if (!m_host.JanelaSimNao()->ask(
+            RemovalQuestion::round(MSQNomeRonda->value(QStringLiteral("NomeId")).toString(), entries)))
+        return;
+    reloadWhenGone([this, round] { CascadeRemoval::removeRound(*m_host.MSLigacaoBD(), round); },
                    [this] { reopenRounds(0); });
     // The round that follows the removed one becomes current; with none left the panel hides.
     reopenRounds(0);

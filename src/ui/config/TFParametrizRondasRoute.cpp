@@ -4,12 +4,14 @@
 #include "core/config/RouteEntry.h"
 #include "core/db/LikePattern.h"
 #include "core/db/Query.h"
+#include "ui/common/RemovalQuestion.h"
 #include "ui/common/SearchEdit.h"
 #include "ui/common/WaitScope.h"
 #include "ui/common/WindowHost.h"
 #include "ui/config/PositionSpinBox.h"
 #include "ui/config/TFParametrizRondas.h"
 #include "ui/config/TFPosPnt.h"
+#include "ui/shell/MessageDialog.h"
 
 #include <QLabel>
 
@@ -66,6 +68,9 @@ void TFParametrizRondas::BtInserirPntRondaClick()
 void TFParametrizRondas::BtApagarClick()
 {
     if (refuseEmpty(MSQPntValid, QStringLiteral("Não tem registos...")))
+        return;
+    if (!m_host.JanelaSimNao()->ask(RemovalQuestion::routeEntry(
+            MSQPntValid->value(QStringLiteral("DescLocal")).toString(), LbRondaId->text())))
         return;
     WaitScope wait(m_host.mainWindow());
     reloadWhenGone([this] { MSQPntValid->remove(); }, [this] { CarregarPntRdDisp(); });

@@ -2,6 +2,7 @@
 
 #include <QHBoxLayout>
 #include <QMenu>
+#include <QScrollArea>
 #include <QSignalBlocker>
 #include <QStackedWidget>
 #include <QTabBar>
@@ -34,16 +35,27 @@ MdiTabSet::MdiTabSet(QStackedWidget *client, QWidget *parent)
     row->addWidget(m_listButton);
 }
 
-void MdiTabSet::add(QWidget *window)
+void MdiTabSet::add(QWidget *window, const QString &place)
 {
     window->setAttribute(Qt::WA_DeleteOnClose);
-    m_client->addWidget(window);
+    // A window that needs more room than the screen gives scrolls inside its tab instead of
+    // making the main window larger than the screen.
+    auto *page = new QScrollArea(m_client);
+    page->setObjectName(QStringLiteral("PaginaJanela"));
+    page->setFrameShape(QFrame::NoFrame);
+    page->setWidgetResizable(true);
+    page->setWidget(window);
+    m_client->addWidget(page);
     m_windows << window;
-    const int index = m_tabs->addTab(window->windowTitle());
+    m_pages << page;
+    const auto text = [place](const QString &title) {
+        return place.isEmpty() ? title : title.trimmed() + QStringLiteral(" - ") + place;
+    };
+    const int index = m_tabs->addTab(text(window->windowTitle()));
     connect(window, &QObject::destroyed, this, &MdiTabSet::forgetWindow);
-    connect(window, &QWidget::windowTitleChanged, this, [this, window](const QString &title) {
+    connect(window, &QWidget::windowTitleChanged, this, [this, window, text](const QString &title) {
         if (const int i = int(m_windows.indexOf(window)); i >= 0)
-            m_tabs->setTabText(i, title);
+            m_tabs->setTabText(i, text(title));
     });
     m_tabs->setCurrentIndex(index);
     showTab(index);
@@ -78,6 +90,7 @@ void MdiTabSet::forgetWindow(QObject *window)
     if (index < 0)
         return;
     m_windows.removeAt(index);
+    m_pages.takeAt(index)->deleteLater();
     {
         // The dying window must not be shown or hidden: the client area drops it by itself.
         const QSignalBlocker blocker(m_tabs);
@@ -88,8 +101,8 @@ void MdiTabSet::forgetWindow(QObject *window)
 
 void MdiTabSet::showTab(int index)
 {
-    if (QWidget *window = m_windows.value(index))
-        m_client->setCurrentWidget(window);
+    if (QScrollArea *page = m_pages.value(index))
+        m_client->setCurrentWidget(page);
 }
 
 void MdiTabSet::fillMenu()

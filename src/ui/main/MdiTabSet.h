@@ -4,6 +4,7 @@
 #include <QWidget>
 
 class QMenu;
+class QScrollArea;
 class QStackedWidget;
 class QTabBar;
 class QToolButton;
@@ -18,8 +19,9 @@ class MdiTabSet : public QWidget
 public:
     MdiTabSet(QStackedWidget *client, QWidget *parent);
 
-    // Takes the window as a new, current tab captioned with its title.
-    void add(QWidget *window);
+    // Takes the window as a new, current tab captioned with its title and, when given, the place
+    // it works on, so that two windows of one kind for different installations are told apart.
+    void add(QWidget *window, const QString &place = QString());
     // Closes every window, from the last tab to the first.
     void closeAll();
     QList<QWidget *> windows() const { return m_windows; }
@@ -40,4 +42,5 @@ private:
     QTabBar *m_tabs;
     QToolButton *m_listButton;
     QList<QWidget *> m_windows;
+    QList<QScrollArea *> m_pages; // m_pages[i] holds m_windows[i]
 };

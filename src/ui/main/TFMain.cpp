@@ -10,6 +10,7 @@
 #include "core/util/DataFolder.h"
 #include "core/util/DayBounds.h"
 #include "core/util/DocumentOpener.h"
+#include "ui/common/UiState.h"
 #include "ui/compliance/LiveWarnings.h"
 #include "ui/compliance/WarningsPanel.h"
 #include "ui/main/MainStatusBar.h"
@@ -26,8 +27,10 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 #include <cstdio>
 
@@ -47,7 +50,7 @@ TFMain::TFMain(const AppSettings &settings, QWidget *parent)
 
     m_context.DirAplicacao = DataFolder::path();
     m_context.DirTemporario =
-        SessionContext::temporaryFolder(qEnvironmentVariable("TEMP"), m_context.DirAplicacao);
+        SessionContext::temporaryFolder(qEnvironmentVariable("TEMP"), qEnvironmentVariable("TMPDIR"));
 
     connect(m_connection, &Connection::afterConnect, this, &TFMain::MSLigacaoBDAfterConnect);
     connect(m_connection, &Connection::afterDisconnect, this, &TFMain::MSLigacaoBDAfterDisconnect);
@@ -207,8 +210,23 @@ void TFMain::TerminarPrograma()
     QCoreApplication::exit(m_exitCode);
 }
 
+void TFMain::showAtStart()
+{
+    // Where the user left it; the first time, the whole screen, whatever its size.
+    if (restoreGeometry(UiState::mainGeometry())) {
+        show();
+        return;
+    }
+    // The screen's size as well, for a desktop whose window manager does not maximise.
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        setGeometry(screen->availableGeometry());
+    showMaximized();
+}
+
 void TFMain::closeEvent(QCloseEvent *event)
 {
+    if (isVisible())
+        UiState::rememberMainGeometry(saveGeometry());
     if (m_context.cLigacaoOK) {
         try {
             m_connection->close();
@@ -345,13 +363,25 @@ void TFMain::BotaoMenuPressionado(int pEscolha)
     }
     ErrorDisplay::run([&] {
         if (QWidget *window = MenuWindows::create(pEscolha, *this))
-            addWindow(window);
+            MDITab->add(window, placeOf(pEscolha));
     });
 }
 
 void TFMain::addWindow(QWidget *window)
 {
     MDITab->add(window);
+}
+
+// What a menu window works on, for its tab: the installation selected at its opening, or the
+// group for the users of a group scope; nothing for the application's parameters.
+QString TFMain::placeOf(int pEscolha) const
+{
+    if (pEscolha == MenuWindows::ParametrizacaoAplicacao)
+        return {};
+    const SelectedInstallation selected = selectedInstallation();
+    if (pEscolha == MenuWindows::ParUtilizadores && m_context.cAmbitoGrupo)
+        return selected.groupName;
+    return selected.name;
 }
 
 // Shared operations ---------------------------------------------------------------------------

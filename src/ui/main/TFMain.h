@@ -44,6 +44,8 @@ public:
     QWidget *mainWindow() override { return this; }
     const AppSettings &settings() const override { return m_settings; }
 
+    // Shown at the size and place it had when last closed, else maximised.
+    void showAtStart();
     // A connection attempt; on an open connection, a check that it still answers.
     void VerificarLigacaoServidorBD();
     void BotaoMenuPressionado(int pEscolha);
@@ -75,6 +77,7 @@ private:
     bool CarregarGrupo(int id);
     void ActivarBotoesSessao(bool enable);
     void FecharJanelasFilhas();
+    QString placeOf(int pEscolha) const;
     void BtInicioSessaoClick();
     void BtSairSessaoClick();
     void TerminarPrograma();

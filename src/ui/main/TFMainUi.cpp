@@ -44,8 +44,10 @@ QFrame *TFMainUi::buildPanel(QWidget *parent)
     auto *label = new QLabel(QStringLiteral("Instalação a controlar..."), Painel);
     CBInstalacao = named(new QComboBox(Painel), "CBInstalacao");
     CBInstalacao->setEditable(false);
-    CBInstalacao->setMinimumWidth(280);
-    CBInstalacao->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    // A long installation name does not widen the window.
+    CBInstalacao->setMinimumWidth(200);
+    CBInstalacao->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    CBInstalacao->setMinimumContentsLength(28);
     CBInstalacao->addItem(QStringLiteral("INSTALAÇÃO ???"));
     LbGrupo = named(new QLabel(QStringLiteral("Grupo "), Painel), "LbGrupo");
     StGrupo = named(new QLabel(QStringLiteral("----------------"), Painel), "StGrupo");
@@ -172,10 +174,14 @@ QFrame *TFMainUi::buildAlarmsPanel(QWidget *parent)
     DBGridAvisos->horizontalHeader()->setStretchLastSection(true);
     DBGridAvisos->setSelectionBehavior(QAbstractItemView::SelectRows);
     DBGridAvisos->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    DBGridAvisos->setFixedHeight(90);
+    // Nothing fills it: a header and two rows, so that the child windows keep the room.
+    DBGridAvisos->verticalHeader()->setDefaultSectionSize(DBGridAvisos->fontMetrics().height() + 4);
+    DBGridAvisos->setFixedHeight(DBGridAvisos->horizontalHeader()->sizeHint().height() +
+                                 2 * DBGridAvisos->verticalHeader()->defaultSectionSize() + 4);
 
     auto *layout = new QVBoxLayout(PainelJanelaAlarmes);
-    layout->setContentsMargins(4, 4, 4, 4);
+    layout->setContentsMargins(2, 2, 2, 2);
+    layout->setSpacing(2);
     layout->addLayout(buttons);
     layout->addWidget(DBGridAvisos);
     return PainelJanelaAlarmes;

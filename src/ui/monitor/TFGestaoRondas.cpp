@@ -299,6 +299,9 @@ void TFGestaoRondas::MostrarFotoObs()
     FotoCtrl->setVisible(photo.size() > 4 && FotoCtrl->setPhoto(photo));
     PainelObs->show();
     EdObs->setText(MSHIST->value(QStringLiteral("Obs")).toString());
+    // A long remark shows its start, and the whole of it under the pointer.
+    EdObs->setCursorPosition(0);
+    EdObs->setToolTip(EdObs->text());
 }
 
 void TFGestaoRondas::DBGridHistDblClick()

@@ -59,8 +59,7 @@ QString TFGestaoRondas::templatePath(const char *name) const
 
 QString TFGestaoRondas::proposedName(const QString &prefix) const
 {
-    return m_host.session().context().DirAplicacao + prefix +
-           Clock::now().toString(QStringLiteral("ddMMyyyyHHmmss")) + QStringLiteral(".xls");
+    return prefix + Clock::now().toString(QStringLiteral("ddMMyyyyHHmmss")) + QStringLiteral(".xls");
 }
 
 // Opens the template, fills it under the cancellable progress window and saves it under the chosen
@@ -114,6 +113,11 @@ void TFGestaoRondas::BtExpPrinterPntLidosClick()
 
 void TFGestaoRondas::BtExpPrinterValidacaoClick()
 {
+    const QString tooMany = ValidationWorkbook::tooManyRows(m_validationRows.size());
+    if (!tooMany.isEmpty()) {
+        m_host.JanelaOK()->showMessage(tooMany);
+        return;
+    }
     const QString path = SaveFileDialog::ask(this, proposedName(QStringLiteral("ValRonda_")),
                                              QStringLiteral("xls"), QStringLiteral("xls|*.xls"));
     if (path.isEmpty())

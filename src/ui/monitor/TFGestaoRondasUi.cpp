@@ -43,10 +43,13 @@ QPushButton *iconButton(QWidget *parent, const char *name, QStyle::StandardPixma
     return b;
 }
 
-QComboBox *dropDown(QWidget *parent, const char *name, const QStringList &items)
+// A list as wide as its room: a long item does not widen the window.
+QComboBox *dropDown(QWidget *parent, const char *name, const QStringList &items, int letters = 10)
 {
     auto *c = named(new QComboBox(parent), name);
     c->addItems(items);
+    c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    c->setMinimumContentsLength(letters);
     return c;
 }
 
@@ -69,6 +72,9 @@ QLabel *resultText(QWidget *parent, const char *name, const QString &text)
 
 } // namespace
 
+// Two columns: the period, rounds and photo on the left; on the right the readings over the
+// validation, with the legend and chart beside it. Splitters let the user give the lists the room,
+// and nothing holds a width that a 1024-pixel screen cannot give.
 void TFGestaoRondas::buildControls()
 {
     auto *left = new QWidget(this);
@@ -78,26 +84,32 @@ void TFGestaoRondas::buildControls()
     leftLayout->addWidget(buildRoutes(), 1);
     leftLayout->addWidget(buildPhotoRemarks(), 1);
 
-    auto *middle = new QWidget(this);
-    auto *middleLayout = new QVBoxLayout(middle);
-    middleLayout->setContentsMargins(0, 0, 0, 0);
-    middleLayout->addWidget(buildHistory(), 3);
-    middleLayout->addWidget(buildChart(), 2);
+    auto *side = new QWidget(this);
+    auto *sideLayout = new QVBoxLayout(side);
+    sideLayout->setContentsMargins(0, 0, 0, 0);
+    sideLayout->addWidget(buildLegend());
+    sideLayout->addWidget(buildChart(), 1);
 
-    auto *right = new QWidget(this);
-    auto *rightLayout = new QVBoxLayout(right);
-    rightLayout->setContentsMargins(0, 0, 0, 0);
-    rightLayout->addWidget(buildValidation(), 1);
-    rightLayout->addWidget(buildLegend());
+    auto *bottom = named(new QSplitter(Qt::Horizontal, this), "SplitValidacao");
+    bottom->addWidget(buildValidation());
+    bottom->addWidget(side);
+    bottom->setStretchFactor(0, 3);
+    bottom->setStretchFactor(1, 1);
 
-    auto *split = new QSplitter(Qt::Horizontal, this);
+    auto *right = named(new QSplitter(Qt::Vertical, this), "SplitHistorial");
+    right->addWidget(buildHistory());
+    right->addWidget(bottom);
+    right->setStretchFactor(0, 3);
+    right->setStretchFactor(1, 2);
+
+    auto *split = named(new QSplitter(Qt::Horizontal, this), "SplitJanela");
     split->addWidget(left);
-    split->addWidget(middle);
     split->addWidget(right);
-    split->setStretchFactor(0, 2);
-    split->setStretchFactor(1, 4);
-    split->setStretchFactor(2, 3);
-    split->setSizes({280, 640, 480});
+    split->setStretchFactor(0, 1);
+    split->setStretchFactor(1, 3);
+    split->setSizes({300, 900});
+    for (QSplitter *s : {split, right, bottom})
+        s->setChildrenCollapsible(false);
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(buildTopPanel());
@@ -169,17 +181,17 @@ QWidget *TFGestaoRondas::buildHistory()
               "PainelHistorial");
     DBGridHist = named(new QTableView(box), "DBGridHist");
     LbRegistos = named(new QLabel(QStringLiteral("Registos:"), box), "LbRegistos");
-    CBTpProblemas = named(new QComboBox(box), "CBTpProblemas");
+    CBTpProblemas = dropDown(box, "CBTpProblemas", {}, 12);
     CBTpProblemas->setMaxVisibleItems(18);
     EdptRdHistFiltr = new SearchEdit(QStringLiteral("EdptRdHistFiltr"), 30, box);
     BtProcuraListPnt =
         iconButton(box, "BtProcuraListPnt", QStyle::SP_FileDialogContentsView, QStringLiteral("procurar"));
     CBFiltroIdRotaSel =
-        dropDown(box, "CBFiltroIdRotaSel", {QStringLiteral("????"), QStringLiteral("Rota Sel")});
-    CBOrdenacao =
-        dropDown(box, "CBOrdenacao",
-                 {QStringLiteral("data/hora"), QStringLiteral("ponto de ronda"), QStringLiteral("problema")});
-    CBAscDesc = dropDown(box, "CBAscDesc", {QStringLiteral("Ascendente"), QStringLiteral("Descendente")});
+        dropDown(box, "CBFiltroIdRotaSel", {QStringLiteral("????"), QStringLiteral("Rota Sel")}, 6);
+    CBOrdenacao = dropDown(
+        box, "CBOrdenacao",
+        {QStringLiteral("data/hora"), QStringLiteral("ponto de ronda"), QStringLiteral("problema")}, 8);
+    CBAscDesc = dropDown(box, "CBAscDesc", {QStringLiteral("Ascendente"), QStringLiteral("Descendente")}, 8);
     BtRefrescarHist =
         iconButton(box, "BtRefrescarHist", QStyle::SP_BrowserReload, QStringLiteral("refrescar"));
     auto *moves = new NavigationBar(MSHIST,
@@ -189,25 +201,26 @@ QWidget *TFGestaoRondas::buildHistory()
     BtExpPrinterPntLidos = iconButton(box, "BtExpPrinterPntLidos", QStyle::SP_DialogSaveButton,
                                       QStringLiteral("exportar para xls"));
 
-    auto *filters = new QHBoxLayout;
-    filters->addWidget(new QLabel(QStringLiteral("problema"), box));
-    filters->addWidget(CBTpProblemas, 1);
-    filters->addWidget(new QLabel(QStringLiteral("ponto"), box));
-    filters->addWidget(EdptRdHistFiltr, 1);
-    filters->addWidget(BtProcuraListPnt);
-    filters->addWidget(new QLabel(QStringLiteral("rota"), box));
-    filters->addWidget(CBFiltroIdRotaSel);
-    auto *order = new QHBoxLayout;
-    order->addWidget(new QLabel(QStringLiteral("ordenação"), box));
-    order->addWidget(CBOrdenacao);
-    order->addWidget(CBAscDesc);
-    order->addStretch();
-    order->addWidget(LbRegistos);
+    // Two rows, so that the filters fit beside the left column on a small screen.
+    auto *filters = new QGridLayout;
+    filters->addWidget(new QLabel(QStringLiteral("problema"), box), 0, 0);
+    filters->addWidget(CBTpProblemas, 0, 1, 1, 2);
+    filters->addWidget(new QLabel(QStringLiteral("rota"), box), 0, 3);
+    filters->addWidget(CBFiltroIdRotaSel, 0, 4, 1, 2);
+    filters->addWidget(new QLabel(QStringLiteral("ponto"), box), 1, 0);
+    filters->addWidget(EdptRdHistFiltr, 1, 1);
+    filters->addWidget(BtProcuraListPnt, 1, 2);
+    filters->addWidget(new QLabel(QStringLiteral("ordenação"), box), 1, 3);
+    filters->addWidget(CBOrdenacao, 1, 4);
+    filters->addWidget(CBAscDesc, 1, 5);
+    filters->setColumnStretch(1, 3);
+    filters->setColumnStretch(4, 1);
+    filters->setColumnStretch(5, 1);
     auto *nav = navigation({moves, BtRefrescarHist});
-    nav->addWidget(BtExpPrinterPntLidos);
+    nav->insertWidget(nav->count() - 1, BtExpPrinterPntLidos);
+    nav->addWidget(LbRegistos);
     auto *layout = new QVBoxLayout(box);
     layout->addLayout(filters);
-    layout->addLayout(order);
     layout->addWidget(DBGridHist, 1);
     layout->addLayout(nav);
     return box;
@@ -229,8 +242,13 @@ QWidget *TFGestaoRondas::buildPhotoRemarks()
     obs->addWidget(new QLabel(QStringLiteral("observações:"), PainelObs));
     obs->addWidget(EdObs, 1);
     obs->addWidget(BtEnvEmail);
+    // The photo's room stays when a reading has none, so that the remark does not move.
+    auto *photoArea = named(new QWidget(box), "AreaFoto");
+    auto *photoLayout = new QVBoxLayout(photoArea);
+    photoLayout->setContentsMargins(0, 0, 0, 0);
+    photoLayout->addWidget(FotoCtrl);
     auto *layout = new QVBoxLayout(box);
-    layout->addWidget(FotoCtrl, 1);
+    layout->addWidget(photoArea, 1);
     layout->addWidget(PainelObs);
     FotoCtrl->hide();
     PainelObs->hide();
@@ -242,20 +260,27 @@ QWidget *TFGestaoRondas::buildValidation()
     auto *box = named(new QGroupBox(QStringLiteral("validação da ronda "), this), "PainelValidacao");
     BtValidarRonda = named(new QPushButton(QStringLiteral("Validar rota"), box), "BtValidarRonda");
     BtValidarRonda->setIcon(style()->standardIcon(QStyle::SP_DialogApplyButton));
+    // The caption is the round's name: however long, it does not widen the window.
+    BtValidarRonda->setMinimumWidth(100);
     CBFiltroValidRota = dropDown(
         box, "CBFiltroValidRota",
-        {QStringLiteral("1º ponto da tabela de pnts lidos"), QStringLiteral("tds os pnts na data definida")});
+        {QStringLiteral("1º ponto da tabela de pnts lidos"), QStringLiteral("tds os pnts na data definida")},
+        14);
     CBFiltroValidRota->setCurrentIndex(1);
     SGRel = named(new QTableWidget(1, 6, box), "SGRel");
     SGRel->setSelectionBehavior(QAbstractItemView::SelectRows);
     SGRel->setSelectionMode(QAbstractItemView::SingleSelection);
     SGRel->setEditTriggers(QAbstractItemView::NoEditTriggers);
     SGRel->verticalHeader()->hide();
-    SGRel->horizontalHeader()->setFixedHeight(5);
+    // Readable headers rather than a thin row that would show clipped fragments of them.
+    SGRel->setHorizontalHeaderLabels({QString(), QString(), QStringLiteral("data/hora"),
+                                      QStringLiteral("ponto de ronda"), QStringLiteral("problema"),
+                                      QString()});
     SGRel->horizontalHeader()->setStretchLastSection(false);
     SGRel->setColumnWidth(0, 8);
     SGRel->setColumnWidth(1, 26);
-    SGRel->setColumnWidth(2, 130);
+    SGRel->setColumnWidth(2,
+                          SGRel->fontMetrics().horizontalAdvance(QStringLiteral("00.00.00 00:00:00")) + 16);
     SGRel->setColumnWidth(3, 180);
     SGRel->horizontalHeader()->setSectionResizeMode(4, QHeaderView::Stretch);
     SGRel->setColumnHidden(5, true);
@@ -284,11 +309,12 @@ QWidget *TFGestaoRondas::buildValidation()
     results->addWidget(LbUltPontoLido, 2, 0, 1, 2);
     results->addWidget(new QLabel(QStringLiteral("pnts de checagem"), box), 2, 2);
     results->addWidget(STPntChecagem, 2, 3);
+    results->setColumnStretch(4, 1);
+    results->addWidget(BtExpPrinterValidacao, 2, 5);
     auto *layout = new QVBoxLayout(box);
     layout->addLayout(top);
     layout->addWidget(SGRel, 1);
     layout->addLayout(results);
-    layout->addLayout(navigation({BtExpPrinterValidacao}));
     return box;
 }
 
@@ -305,7 +331,9 @@ QWidget *TFGestaoRondas::buildLegend()
         auto *picture = new QLabel(box);
         picture->setPixmap(StatusPictures::picture(statuses[i]));
         row->addWidget(picture);
-        row->addWidget(new QLabel(texts[i], box), 1);
+        auto *text = new QLabel(texts[i], box);
+        text->setWordWrap(true);
+        row->addWidget(text, 1);
         layout->addLayout(row);
     }
     return box;
@@ -339,7 +367,7 @@ QWidget *TFGestaoRondas::buildChart()
     series->attachAxis(m_counts);
     Grafico = named(new QChartView(chart, PainelGrafCtrl), "Grafico");
     Grafico->setRenderHint(QPainter::Antialiasing);
-    Grafico->setMinimumHeight(280);
+    Grafico->setMinimumHeight(140);
     auto *chartLayout = new QVBoxLayout(PainelGrafCtrl);
     chartLayout->setContentsMargins(0, 0, 0, 0);
     chartLayout->addWidget(Grafico);

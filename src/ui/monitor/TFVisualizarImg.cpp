@@ -40,8 +40,8 @@ TFVisualizarImg::TFVisualizarImg(WindowHost &host, QWidget *parent)
     layout->addWidget(PainelCima);
     layout->addWidget(FotoGuardar, 1);
     layout->addWidget(BtExportarFotografia, 0, Qt::AlignLeft);
-    if (QWidget *main = host.mainWindow())
-        move(main->geometry().center() - rect().center());
+    // No position of its own: a dialog shown for the first time is centred on its parent, the
+    // main window, once its layout has given it its size.
 }
 
 void TFVisualizarImg::loadPhoto(const QByteArray &jpeg)

@@ -69,7 +69,7 @@ void TFGestaoRelatorios::BtAnaliseSemanalEstClick()
     if (cTotalEstados < 1)
         return;
     const QString dir = m_host.session().context().DirAplicacao;
-    const QString fileName = SaveFileDialog::ask(this, WeeklyAnalysis::proposedFileName(dir, Clock::now()),
+    const QString fileName = SaveFileDialog::ask(this, WeeklyAnalysis::proposedFileName({}, Clock::now()),
                                                  QStringLiteral("xls"), QStringLiteral("xls|*.xls"));
     if (fileName.isEmpty())
         return;

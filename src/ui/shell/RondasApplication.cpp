@@ -1,12 +1,14 @@
 #include "ui/shell/RondasApplication.h"
 
 #include "ui/shell/ErrorDisplay.h"
+#include "ui/shell/PortugueseLocale.h"
 
 #include <QtGlobal>
 
 RondasApplication::RondasApplication(int &argc, char **argv) : QApplication(argc, argv)
 {
     setApplicationName(QString::fromUtf8(Title));
+    PortugueseLocale::install(*this);
 }
 
 // A backstop only: an error here means a slot was connected without its guard. It is logged and

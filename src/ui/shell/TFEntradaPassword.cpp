@@ -32,6 +32,8 @@ TFEntradaPassword::TFEntradaPassword(Connection *connection, SessionContext &ses
     MostrarHoraData();
     TimerPassWord->start();
     ErrorDisplay::run([&] { CarregarUtilizadores(idInstalacaoSel); });
+    // The name is mostly the one proposed: the user types his password first.
+    EdPassword->setFocus();
 }
 
 void TFEntradaPassword::CarregarUtilizadores(int idInstalacaoSel)
@@ -40,6 +42,9 @@ void TFEntradaPassword::CarregarUtilizadores(int idInstalacaoSel)
     CBNomeUtiliz->clear();
     for (int row = 0; row < MSQUtilizadores->recordCount(); ++row)
         CBNomeUtiliz->addItem(MSQUtilizadores->valueAt(row, QStringLiteral("NomeUtilizador")).toString());
+    // A scope without users keeps the empty list's mark rather than a blank box.
+    if (CBNomeUtiliz->count() == 0)
+        CBNomeUtiliz->addItem(QString::fromLatin1(EmptyList));
     CBNomeUtiliz->setCurrentIndex(0);
 }
 
@@ -135,7 +140,7 @@ void TFEntradaPassword::buildControls()
     CBNomeUtiliz = new QComboBox(frame);
     CBNomeUtiliz->setObjectName(QStringLiteral("CBNomeUtiliz"));
     CBNomeUtiliz->setMaxVisibleItems(15);
-    CBNomeUtiliz->addItem(QStringLiteral("-??\?\?-"));
+    CBNomeUtiliz->addItem(QString::fromLatin1(EmptyList));
     CBNomeUtiliz->setMinimumWidth(220);
     EdPassword = new QLineEdit(frame);
     EdPassword->setObjectName(QStringLiteral("EdPassword"));

@@ -19,6 +19,9 @@ class TFEntradaPassword : public QDialog
     Q_OBJECT
 
 public:
+    // The name list before it is filled, and when the scope has no user to list.
+    static constexpr const char *EmptyList = "-??\?\?-";
+
     TFEntradaPassword(Connection *connection, SessionContext &session, int idInstalacaoSel, QWidget *parent);
 
     QComboBox *CBNomeUtiliz;

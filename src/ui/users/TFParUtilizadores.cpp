@@ -10,6 +10,7 @@
 #include "ui/common/InstallationHeader.h"
 #include "ui/common/NavigationBar.h"
 #include "ui/common/QueryGridModel.h"
+#include "ui/common/RemovalQuestion.h"
 #include "ui/common/WindowHost.h"
 #include "ui/shell/ErrorDisplay.h"
 #include "ui/shell/MessageDialog.h"
@@ -123,8 +124,13 @@ void TFParUtilizadores::BtRemoverClick()
         return;
     }
     cIdRegActual = MSQueryUtilizadores->value(QStringLiteral("IdRegUtiliz")).toInt();
+    UserStore store(*m_host.MSLigacaoBD(), m_scope);
+    if (!m_host.JanelaSimNao()->ask(
+            RemovalQuestion::user(MSQueryUtilizadores->value(QStringLiteral("NomeUtilizador")).toString(),
+                                  m_scope.groupScope, store.hasOtherLinks(cIdRegActual))))
+        return;
     try {
-        UserStore(*m_host.MSLigacaoBD(), m_scope).remove(cIdRegActual);
+        store.remove(cIdRegActual);
     } catch (const RowGone &) {
         MSQueryUtilizadores->refresh();
         throw;

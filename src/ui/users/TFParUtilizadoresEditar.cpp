@@ -48,8 +48,12 @@ TFParUtilizadoresEditar::TFParUtilizadoresEditar(MessageDialog *janelaOK, QWidge
     BtGravar->setToolTip(QStringLiteral("Criar Novo"));
     BtCancelar->setObjectName(QStringLiteral("BtCancelar"));
     BtCancelar->setToolTip(QStringLiteral("Cancelar"));
+    BtGravar->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
+    BtCancelar->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
+    // Enter saves wherever the focus is; Escape cancels (the dialog's own reject).
     for (QPushButton *b : {BtGravar, BtCancelar})
         b->setAutoDefault(false);
+    BtGravar->setDefault(true);
     connect(BtGravar, &QPushButton::clicked, this, &TFParUtilizadoresEditar::BtGravarClick);
     connect(BtCancelar, &QPushButton::clicked, this, &QDialog::reject);
 
@@ -77,7 +81,9 @@ QPushButton *TFParUtilizadoresEditar::clearButton(QLineEdit *edit, const QString
     auto *button = new QPushButton(this);
     button->setObjectName(name);
     button->setIcon(style()->standardIcon(QStyle::SP_LineEditClearButton));
+    button->setToolTip(QStringLiteral("Limpar"));
     button->setAutoDefault(false);
+    button->setFocusPolicy(Qt::NoFocus); // Tab goes from field to field
     connect(button, &QPushButton::clicked, edit, &QLineEdit::clear);
     return button;
 }

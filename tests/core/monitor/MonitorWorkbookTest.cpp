@@ -52,7 +52,11 @@ private slots:
         QTest::newRow("several") << 3 << 0 << 3;
         QTest::newRow("more than a block of copies") << 1100 << 0 << 1100;
         QTest::newRow("cancelled at the third") << 5 << 9 << 2;
-        QTest::newRow("cancelled inside the second block") << 700 << 7 + 600 << 600;
+        QTest::newRow("cancelled after six hundred") << 700 << 7 + 600 << 600;
+        QTest::newRow("none") << 0 << 0 << 0;
+        // The last reading lands on the sheet's last row.
+        QTest::newRow("the sheet full")
+            << ReadingsWorkbook::MaxReadings << 0 << ReadingsWorkbook::MaxReadings;
     }
 
     void readings()
@@ -74,7 +78,8 @@ private slots:
                 return step != stopAt;
             });
         QCOMPARE(n, written);
-        QCOMPARE(steps.first(), 7);
+        if (count > 0)
+            QCOMPARE(steps.first(), 7);
         const QString path = dir.filePath(QStringLiteral("pnts.xls"));
         WorkbookFile::saveReplacing(book, path);
 
@@ -84,6 +89,8 @@ private slots:
             {QStringLiteral("A5"), text(QStringLiteral("Data e hora"))},
             {QStringLiteral("A%1").arg(6 + written), QJsonObject{{QStringLiteral("empty"), true}}}};
         for (int i : {0, written - 1}) {
+            if (i < 0 || i >= written)
+                continue;
             const int r = 6 + i;
             cells.insert(QStringLiteral("A%1").arg(r),
                          text(rows[i].when.toString(QStringLiteral("dd.MM.yyyy hh:mm:ss"))));
@@ -146,13 +153,55 @@ private slots:
         QVERIFY2(complaints.isEmpty(), qPrintable(complaints));
     }
 
+    // Refused from one past what the sheet takes, as the fills above show it takes that much.
     void tooManyRows()
     {
         QVERIFY(ReadingsWorkbook::tooManyRows(ReadingsWorkbook::MaxReadings).isEmpty());
-        QCOMPARE(ReadingsWorkbook::tooManyRows(65537),
+        QCOMPARE(ReadingsWorkbook::tooManyRows(65532),
                  QStringLiteral(
-                     "A listagem tem 65\u00a0537 registos e uma folha .xls só leva 65\u00a0536 linhas (até "
+                     "A listagem tem 65\u00a0532 registos e uma folha .xls só leva 65\u00a0536 linhas (até "
                      "65\u00a0531 registos). Escolha um período mais curto..."));
+        QVERIFY(ValidationWorkbook::tooManyRows(ValidationWorkbook::MaxRows).isEmpty());
+        QCOMPARE(ValidationWorkbook::tooManyRows(65488),
+                 QStringLiteral(
+                     "A validação tem 65\u00a0488 registos e uma folha .xls só leva 65\u00a0536 linhas (até "
+                     "65\u00a0487 registos). Escolha um período mais curto..."));
+    }
+
+    // A long grid whose status changes at every row (the most copies apart), whole and cancelled
+    // half-way: the copies go in before any row is written.
+    void validationLongGrid_data()
+    {
+        QTest::addColumn<int>("stopAt");
+        QTest::addColumn<int>("written");
+        QTest::newRow("whole") << 0 << 2000;
+        QTest::newRow("cancelled") << 1001 << 1000;
+    }
+
+    void validationLongGrid()
+    {
+        QFETCH(int, stopAt);
+        QFETCH(int, written);
+        QList<ValidationRow> rows;
+        for (int i = 0; i < 2000; ++i)
+            rows << ValidationRow{i % 3, QStringLiteral("t%1").arg(i), QStringLiteral("p%1").arg(i), {}};
+        xls::Workbook book;
+        book.open(templ(ValidationWorkbook::TemplateName));
+        QCOMPARE(ValidationWorkbook::fill(book, QStringLiteral("Armazém Sul"), exportDay,
+                                          QStringLiteral("Ronda"), rows,
+                                          [&](int step) { return step != stopAt; }),
+                 written);
+        const QString path = dir.filePath(QStringLiteral("cheia.xls"));
+        WorkbookFile::saveReplacing(book, path);
+        const int last = 49 + written;
+        const QJsonObject expected{
+            {QStringLiteral("A50"), styled(QStringLiteral("Não lido"), red)},
+            {QStringLiteral("A51"), styled(QStringLiteral("Lido"), green)},
+            {QStringLiteral("D%1").arg(last), text(QStringLiteral("t%1").arg(written - 1))},
+            {QStringLiteral("J%1").arg(last), text(QStringLiteral("p%1").arg(written - 1))}};
+        const QString complaints =
+            ReaderCheck::run(path, {{QStringLiteral("cells"), expected}, {QStringLiteral("nrows"), last}});
+        QVERIFY2(complaints.isEmpty(), qPrintable(complaints));
     }
 
     // A save that cannot finish leaves an existing file of that name as it was: here the name is as

@@ -69,10 +69,10 @@ private slots:
                      QStringLiteral("0|--.--.-- --:--:--|X|"), QStringLiteral("1|28.02.26 08:00:00|B|")}));
         QCOMPARE(r.readings, 5);
         QCOMPARE(r.points, 4);
-        // This mode leaves the earliest and latest at the period's end and start.
-        QCOMPARE(r.startText(), QStringLiteral("28.02.26 23:59:59"));
-        QCOMPARE(r.endText(), QStringLiteral("28.02.26 00:00:00"));
-        QCOMPARE(r.durationText(), QStringLiteral("--:--"));
+        // The round ran from the earliest reading found to the latest, as in the other mode.
+        QCOMPARE(r.startText(), QStringLiteral("28.02.26 08:00:00"));
+        QCOMPARE(r.endText(), QStringLiteral("28.02.26 23:59:59"));
+        QCOMPARE(r.durationText(), QStringLiteral("15h : 59m"));
         QCOMPARE(r.countText(), QStringLiteral("Total de pontos válidos:5"));
     }
 
@@ -96,8 +96,9 @@ private slots:
                 QCOMPARE(r.points, round == empty ? 0 : 1);
                 QCOMPARE(rows(r), round == empty ? QStringList()
                                                  : QStringList{QStringLiteral("0|--.--.-- --:--:--|A|")});
-                QCOMPARE(r.startText(), QStringLiteral("28.02.26 18:00:00"));
-                QCOMPARE(r.endText(), QStringLiteral("28.02.26 06:00:00"));
+                // No reading: no start and no end, rather than the period's ends the wrong way round.
+                QCOMPARE(r.startText(), QLatin1String(ValidationRow::NotReadTime));
+                QCOMPARE(r.endText(), QLatin1String(ValidationRow::NotReadTime));
                 QCOMPARE(r.durationText(), QStringLiteral("--:--"));
                 QCOMPARE(r.countText(), QStringLiteral("Total de pontos válidos:0"));
             }

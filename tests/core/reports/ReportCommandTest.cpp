@@ -104,14 +104,14 @@ private slots:
         connection.close();
         const QString today = QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
         const QString readings = tmp.filePath(QStringLiteral("leituras.xls"));
+        // A day without readings: reported as the window reports it, and no workbook.
         Run r = run(args + QStringList{"readings", "--installation", QString::number(id), "--from",
-                                       "2026-12-13T00:00:00", "--to", "2026-12-13T23:59:59.999", "--problem",
+                                       "2000-01-01T00:00:00", "--to", "2000-01-01T23:59:59.999", "--problem",
                                        "all", "--output", readings});
-        QVERIFY2(r.exitCode == 0, qPrintable(r.err));
-        QString problems = ReaderCheck::run(
-            readings, {{"cells", QJsonObject{{"A1", QJsonObject{{"v", AnalysisMonth::name()}}},
-                                             {"A3", QJsonObject{{"v", today}}}}}});
-        QVERIFY2(problems.isEmpty(), qPrintable(problems));
+        QCOMPARE(r.exitCode, 1);
+        QVERIFY2(r.err.contains(QStringLiteral("Não tem registos para reportar...")), qPrintable(r.err));
+        QVERIFY(!QFile::exists(readings));
+        QString problems;
 
         const QString validation = tmp.filePath(QStringLiteral("validacao.xls"));
         for (const char *mode : {"0", "1"}) {
@@ -157,6 +157,12 @@ private slots:
             << QStringList{"readings", "--installation",      "987654",   "--from", "2026-12-01T00:00:00",
                            "--to",     "2026-12-13T23:59:59", "--output", out}
             << 1 << "a instalação 987654 não existe";
+        // As the window: an empty list is reported and no workbook written.
+        QTest::newRow("readings of an empty period")
+            << QStringList{"readings", "--installation",      "@id",       "--from", "2020-01-01T00:00:00",
+                           "--to",     "2020-01-01T23:59:59", "--problem", "all",    "--output",
+                           out}
+            << 1 << "Não tem registos para reportar...";
         QTest::newRow("readings without period")
             << QStringList{"readings", "--installation", "@id", "--output", out} << 2 << "falta --from";
         QTest::newRow("readings bad order")
@@ -274,8 +280,13 @@ private slots:
     {
         const Run r = run({QStringLiteral("--help")});
         QCOMPARE(r.exitCode, 0);
-        for (const char *text : {"analysis", "readings", "validation", "--config", "--driver"})
-            QVERIFY2(r.out.contains(QLatin1String(text)), text);
+        for (const char *text : {"analysis", "readings", "validation", "--config", "--driver",
+                                 "Utilização:", "Opções:", "2 argumentos inválidos"})
+            QVERIFY2(r.out.contains(QString::fromUtf8(text)), text);
+        // Only what a report uses, the real exit codes, and no English.
+        for (const char *text :
+             {"--spreadsheet", "--mail", "--scope", "3 comando", "Usage", "Options", "Displays"})
+            QVERIFY2(!r.out.contains(QLatin1String(text)), text);
         const Run analysis = run({QStringLiteral("analysis"), QStringLiteral("--help")});
         QCOMPARE(analysis.exitCode, 0);
         QVERIFY(analysis.out.contains(QStringLiteral("--last-day")));

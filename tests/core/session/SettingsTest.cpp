@@ -1,5 +1,6 @@
 // Settings: the INI file, the command line over it, and the embedded database by default.
 #include "core/session/CommandLine.h"
+#include "core/session/SessionContext.h"
 #include "core/session/SettingsError.h"
 
 #include <QFile>
@@ -12,6 +13,40 @@ class SettingsTest : public QObject
     Q_OBJECT
 
 private slots:
+    void temporaryFolder_data()
+    {
+        QTest::addColumn<QString>("temp");
+        QTest::addColumn<QString>("tmpdir");
+        QTest::addColumn<QString>("expected");
+        // "@" stands for an existing folder of the test, "@@" for a second one.
+        QTest::newRow("TEMP") << "@"
+                              << "@@"
+                              << "@/";
+        QTest::newRow("TEMP with its delimiter") << "@/" << QString() << "@/";
+        QTest::newRow("TEMP unset, TMPDIR set") << QString() << "@@"
+                                                << "@@/";
+        QTest::newRow("TEMP not a folder, TMPDIR set") << "@/nowhere"
+                                                       << "@@"
+                                                       << "@@/";
+        QTest::newRow("neither set") << QString() << QString() << "/tmp/";
+        QTest::newRow("neither a folder") << "@/nowhere"
+                                          << "@@/nowhere"
+                                          << "/tmp/";
+    }
+
+    // Never the program's own folder, which may be read-only.
+    void temporaryFolder()
+    {
+        QTemporaryDir one, two;
+        const auto place = [&](QString text) {
+            return text.replace(QStringLiteral("@@"), two.path()).replace(QStringLiteral("@"), one.path());
+        };
+        QFETCH(QString, temp);
+        QFETCH(QString, tmpdir);
+        QFETCH(QString, expected);
+        QCOMPARE(SessionContext::temporaryFolder(place(temp), place(tmpdir)), place(expected));
+    }
+
     void embeddedDatabaseWhenNothingIsConfigured()
     {
         QTemporaryDir dir;

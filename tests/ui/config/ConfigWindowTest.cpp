@@ -51,6 +51,11 @@ QStringList messages()
     return DialogSeam::texts(QStringLiteral("JanelaOK"));
 }
 
+QStringList questions()
+{
+    return DialogSeam::texts(QStringLiteral("JanelaSimNao"));
+}
+
 } // namespace
 
 class ConfigWindowTest : public QObject
@@ -281,7 +286,17 @@ private slots:
         control<QPushButton>(*window, "BtAlterarPR")->click();
         QCOMPARE(current(control<QTableView>(*window, "DBGridPR"), 2), QStringLiteral("Zona"));
 
+        // The question says what goes with the point; "Não" removes nothing.
         select(control<QTableView>(*window, "DBGridPR"), 3); // Portão
+        DialogSeam::clear();
+        DialogSeam::queueAnswer(DialogSeam::Answer::No);
+        control<QPushButton>(*window, "BtRemoverPR")->click();
+        QCOMPARE(questions(), QStringList{QStringLiteral(
+                                  "Remover o ponto Portão, as suas 2 leituras e 2 entradas de rotas?")});
+        QCOMPARE(column(control<QTableView>(*window, "DBGridPR"), 2).size(), 5);
+        QCOMPARE(count(QStringLiteral("Select Count(*) from RondasHistorial")), 3);
+        QCOMPARE(count(QStringLiteral("Select Count(*) from RondaPntValid")), 2);
+        DialogSeam::queueAnswer(DialogSeam::Answer::Yes);
         control<QPushButton>(*window, "BtRemoverPR")->click();
         QCOMPARE(column(control<QTableView>(*window, "DBGridPR"), 2),
                  (QStringList{"  Bar  ", "Escada", "Garagem", "Zona"}));
@@ -397,13 +412,52 @@ private slots:
         control<QTabWidget>(*window, "Pagina")->setCurrentIndex(2);
         QCOMPARE(current(control<QTableView>(*window, "DBGridAreas"), 0), QStringLiteral("Verificação"));
         QCOMPARE(control<QLabel>(*window, "LbRondaId")->text(), QStringLiteral("Verificação"));
+        DialogSeam::clear();
+        control<QPushButton>(*window, "BtRemoverRId")->click(); // "Não": the round stays
+        QCOMPARE(questions(),
+                 QStringList{QStringLiteral("Remover a rota Verificação? As leituras da rota ficam.")});
+        QCOMPARE(control<QTableView>(*window, "DBGridAreas")->model()->rowCount(), 2);
+        DialogSeam::queueAnswer(DialogSeam::Answer::Yes);
         control<QPushButton>(*window, "BtRemoverRId")->click();
+        DialogSeam::queueAnswer(DialogSeam::Answer::Yes);
         control<QPushButton>(*window, "BtRemoverRId")->click();
         QCOMPARE(control<QTableView>(*window, "DBGridAreas")->model()->rowCount(), 0);
         QVERIFY(control<QWidget>(*window, "PainelPnts")->isHidden());
         DialogSeam::clear();
         control<QPushButton>(*window, "BtRemoverRId")->click();
         QCOMPARE(messages(), QStringList{QStringLiteral("Não tem registos para alterar...")});
+    }
+
+    // Keys as a typist uses them: Tab from field to field past the clear buttons, Enter saves even
+    // after a clear button was clicked, Escape cancels.
+    void dialogKeys()
+    {
+        start();
+        TFParametrizRondas *window = openWindow(0);
+        QVERIFY(window);
+        control<QTabWidget>(*window, "Pagina")->setCurrentIndex(2);
+        onModal<TFParametrizNomeRd>([](TFParametrizNomeRd *dialog) {
+            QTRY_COMPARE(QApplication::focusWidget(), dialog->EdNomeId);
+            QTest::keyClicks(dialog->EdNomeId, QStringLiteral("Ronda curta"));
+            QTest::keyClick(dialog->EdNomeId, Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), dialog->EdTempo);
+            QTest::keyClicks(dialog->EdTempo, QStringLiteral("15"));
+            QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("BtTempo")), Qt::LeftButton);
+            QCOMPARE(dialog->EdTempo->text(), QString());
+            QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("20"));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        });
+        control<QPushButton>(*window, "BtInserirRId")->click();
+        QCOMPARE(column(control<QTableView>(*window, "DBGridAreas"), 0),
+                 QStringList{QStringLiteral("Ronda curta")});
+        QCOMPARE(column(control<QTableView>(*window, "DBGridAreas"), 1), QStringList{QStringLiteral("20")});
+        onModal<TFParametrizNomeRd>([](TFParametrizNomeRd *dialog) {
+            dialog->EdNomeId->setText(QStringLiteral("Outra"));
+            QTest::keyClick(dialog, Qt::Key_Escape);
+        });
+        control<QPushButton>(*window, "BtAlterarRId")->click();
+        QCOMPARE(column(control<QTableView>(*window, "DBGridAreas"), 0),
+                 QStringList{QStringLiteral("Ronda curta")});
     }
 
     // Composing a route: adding moves the selection on, positions, removal, switching a point off.
@@ -460,6 +514,12 @@ private slots:
 
         // Removing an entry returns its point to the available list.
         select(control<QTableView>(*window, "DBAdvGrid2"), 1);
+        DialogSeam::clear();
+        control<QPushButton>(*window, "BtApagar")->click(); // "Não": the entry stays
+        QCOMPARE(questions(), QStringList{QStringLiteral("Retirar o ponto Cave da rota Noite?")});
+        QCOMPARE(column(control<QTableView>(*window, "DBAdvGrid2"), 1),
+                 (QStringList{"Portão", "Cave", "Escada"}));
+        DialogSeam::queueAnswer(DialogSeam::Answer::Yes);
         control<QPushButton>(*window, "BtApagar")->click();
         QCOMPARE(column(control<QTableView>(*window, "DBAdvGrid1"), 1), (QStringList{"Armazém", "Cave"}));
         QCOMPARE(column(control<QTableView>(*window, "DBAdvGrid2"), 1), (QStringList{"Portão", "Escada"}));
@@ -495,8 +555,10 @@ private slots:
         QCOMPARE(column(control<QTableView>(*window, "DBAdvGrid2"), 2), (QStringList{"-5", "0"}));
 
         // Nothing to remove from an empty route.
-        control<QPushButton>(*window, "BtApagar")->click();
-        control<QPushButton>(*window, "BtApagar")->click();
+        for (int i = 0; i < 2; ++i) {
+            DialogSeam::queueAnswer(DialogSeam::Answer::Yes);
+            control<QPushButton>(*window, "BtApagar")->click();
+        }
         DialogSeam::clear();
         control<QPushButton>(*window, "BtApagar")->click();
         QCOMPARE(messages(), QStringList{QStringLiteral("Não tem registos...")});

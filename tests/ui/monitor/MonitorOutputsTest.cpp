@@ -419,7 +419,10 @@ private slots:
         QCOMPARE(DialogSeam::texts(QStringLiteral("JanelaSimNao")),
                  QStringList{QStringLiteral("Apagar ficheiro existente ?")});
         QCOMPARE(contents(saved), QByteArray("older"));
-        QCOMPARE(SaveFileDialog::proposed(), QStringList(2, QStringLiteral("Foto_11032026150405")));
+        // The second save starts in the folder of the first.
+        QCOMPARE(SaveFileDialog::proposed().size(), 2);
+        QVERIFY(SaveFileDialog::proposed().first().endsWith(QStringLiteral("/Foto_11032026150405")));
+        QCOMPARE(SaveFileDialog::proposed().last(), dir.filePath(QStringLiteral("Foto_11032026150405")));
         QFile::setPermissions(saved, QFile::ReadOwner);
         SaveFileDialog::queueAnswer(saved);
         DialogSeam::queueAnswer(DialogSeam::Answer::Yes);

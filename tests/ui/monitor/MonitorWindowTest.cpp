@@ -2,13 +2,16 @@
 // the round list driving the readings, the photo and remark, and the validation grid.
 #include "MonitorFixture.h"
 #include "TestBackends.h"
+#include "core/db/Query.h"
 #include "core/util/Clock.h"
+#include "ui/main/MdiTabSet.h"
 #include "ui/monitor/PhotoLabel.h"
 #include "ui/shell/DialogSeam.h"
 
 #include <QBuffer>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QHeaderView>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -146,8 +149,42 @@ private slots:
         QCOMPARE(control<QLabel>(*a, "LbRegistos")->text(), QStringLiteral("Registos: 2"));
         QCOMPARE(control<QLabel>(*b, "LbRegistos")->text(), QStringLiteral("Registos: 0"));
         QCOMPARE(control<QLabel>(*a, "LbInstalacao")->text(), QStringLiteral("Armazém Sul"));
+        // The tabs name their installations.
+        auto *tabs = control<MdiTabSet>(*f->main, "MDITab");
+        QCOMPARE(tabs->tabText(tabs->count() - 2), QStringLiteral("Gestao das Rondas - Armazém Sul"));
+        QCOMPARE(tabs->tabText(tabs->count() - 1), QStringLiteral("Gestao das Rondas - Vazia"));
         a->close();
         b->close();
+    }
+
+    // On a 1024 x 700 screen the window fits: the main window keeps its width with the monitoring
+    // window open, a reading with a photo included, and keeps it after the tab is closed.
+    void fitsASmallScreen()
+    {
+        TFMain &main = *f->main;
+        main.showNormal();
+        main.resize(1024, 700);
+        QCoreApplication::processEvents();
+        TFGestaoRondas *w = f->open();
+        QVERIFY(w);
+        auto *problems = control<QComboBox>(*w, "CBTpProblemas");
+        problems->setCurrentIndex(0);
+        for (int i = 0; i < control<Query>(*w, "MSHIST")->recordCount(); ++i) {
+            control<QPushButton>(*w, "BtSeguinteHist")->click();
+            QCoreApplication::processEvents();
+            QVERIFY2(main.minimumSizeHint().width() <= 1024,
+                     qPrintable(QString::number(main.minimumSizeHint().width())));
+            QVERIFY2(main.minimumSizeHint().height() <= 700,
+                     qPrintable(QString::number(main.minimumSizeHint().height())));
+            QCOMPARE(main.size(), QSize(1024, 700));
+        }
+        // The readings list keeps a few rows in view; its splitter gives it more.
+        auto *grid = control<QTableView>(*w, "DBGridHist");
+        QVERIFY2(grid->viewport()->height() >= 3 * grid->verticalHeader()->defaultSectionSize(),
+                 qPrintable(QString::number(grid->viewport()->height())));
+        w->close();
+        QCoreApplication::processEvents();
+        QCOMPARE(main.size(), QSize(1024, 700));
     }
 
     void dayButtons_data()
@@ -267,7 +304,10 @@ private slots:
                                          QStringLiteral("10.03.26 02:00:00|Portão|Último estado|2"),
                                          QStringLiteral("10.03.26 01:00:00|Pátio|Estado 1|2")}));
         QCOMPARE(w->validationRows().size(), 3);
-        QCOMPARE(control<QLabel>(*w, "STTempoRonda")->text(), QStringLiteral("--:--"));
+        // Start and end from the readings found, as in mode 0.
+        QCOMPARE(control<QLabel>(*w, "STHoraIniRonda")->text(), QStringLiteral("10.03.26 00:00:00"));
+        QCOMPARE(control<QLabel>(*w, "STHoraFimRonda")->text(), QStringLiteral("10.03.26 02:00:00"));
+        QCOMPARE(control<QLabel>(*w, "STTempoRonda")->text(), QStringLiteral("02h : 00m"));
         // The grid keeps the last validation when the round or the period changes.
         control<QPushButton>(*w, "BtPrimeiroRegRId")->click();
         control<QPushButton>(*w, "BtOntem")->click();
@@ -275,7 +315,8 @@ private slots:
         control<QPushButton>(*w, "BtValidarRonda")->click(); // "Dia" has no route points
         QCOMPARE(sgRel(*w), QStringList{QStringLiteral("|||")});
         QCOMPARE(control<QLabel>(*w, "STPntChecagem")->text(), QStringLiteral("0"));
-        QCOMPARE(control<QLabel>(*w, "STHoraIniRonda")->text(), QStringLiteral("09.03.26 23:59:59"));
+        QCOMPARE(control<QLabel>(*w, "STHoraIniRonda")->text(), QStringLiteral("--.--.-- --:--:--"));
+        QCOMPARE(control<QLabel>(*w, "STHoraFimRonda")->text(), QStringLiteral("--.--.-- --:--:--"));
         w->close();
     }
 };

@@ -7,6 +7,7 @@
 #include "TestBackends.h"
 #include "core/util/Clock.h"
 #include "ui/common/SaveFileDialog.h"
+#include "ui/common/UiState.h"
 #include "ui/main/MdiTabSet.h"
 #include "ui/main/TFMain.h"
 #include "ui/reports/TFGestaoRelatorios.h"
@@ -112,10 +113,11 @@ private slots:
         QVERIFY(window);
         const QString out = tmp.filePath(QStringLiteral("janela.xls"));
         SaveFileDialog::queueAnswer(out);
+        // Proposed in the folder of the last save; the chosen one is remembered for the next.
+        const QString proposed = UiState::saveFolder() + QStringLiteral("GraAnaSemanal_13122026102030.xls");
         control<QPushButton>(*window, "BtAnaliseSemanalEst")->click();
-        const QString proposed =
-            main->context().DirAplicacao + QStringLiteral("GraAnaSemanal_13122026102030.xls");
         QCOMPARE(SaveFileDialog::proposed(), QStringList{proposed});
+        QCOMPARE(UiState::saveFolder(), tmp.path() + QLatin1Char('/'));
         QVERIFY(!QFile::exists(proposed));
         QVERIFY(DialogSeam::texts(QStringLiteral("ErrorDisplay")).isEmpty());
         QString problems = ReaderCheck::run(out, AnalysisMonth::expected(AnalysisMonth::lastDay()));

@@ -7,6 +7,7 @@
 #include "ui/shell/DialogSeam.h"
 #include "ui/shell/TFEntradaPassword.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -89,11 +90,19 @@ private slots:
         QCOMPARE(dialog->CBNomeUtiliz->currentIndex(), 0);
         QCOMPARE(dialog->LbVersao->text(), QStringLiteral("4.0 2014.10.08"));
         QCOMPARE(dialog->LbHoraData->text(), QStringLiteral("05.03.2024 10:11:12"));
+        // The user types his password at once.
+        QTRY_COMPARE(QApplication::focusWidget(), dialog->EdPassword);
         dialog->close();
 
         SessionContext installation;
         dialog = open(installation);
         QCOMPARE(names(dialog), QStringList{QStringLiteral("Ines")});
+        dialog->close();
+
+        // A scope without users to list shows the list's mark, not a blank box.
+        db->exec(QStringLiteral("DELETE FROM UtilizInst"));
+        dialog = open(installation);
+        QCOMPARE(names(dialog), QStringList{QStringLiteral("-??\?\?-")});
         dialog->close();
     }
 

@@ -287,9 +287,10 @@ private slots:
         QVERIFY(window);
         type(control<QLineEdit>(*window, "EdProcuraUT"), QStringLiteral("r"));
         control<QPushButton>(*window, "BtNavUltimo")->click();
+        // Enter saves, as in the other editors.
         onEditor([](TFParUtilizadoresEditar *editor) {
             fill(editor, QStringLiteral("Bia"), QStringLiteral("abcd"));
-            editor->BtGravar->click();
+            QTest::keyClick(editor->EdEmail, Qt::Key_Return);
         });
         control<QPushButton>(*window, "BtInserir")->click();
         QCOMPARE(names(window), (QStringList{"Fora", "Rui"}));
@@ -392,7 +393,9 @@ private slots:
             return db->value(QStringLiteral("Select Count(*) from %1").arg(QLatin1String(table))).toInt();
         };
         const int users = count("Utilizadores"), links = count("UtilizGrp");
-        if (button != QLatin1String("BtRemover"))
+        if (button == QLatin1String("BtRemover"))
+            DialogSeam::queueAnswer(DialogSeam::Answer::Yes);
+        else
             onEditor([](TFParUtilizadoresEditar *editor) {
                 fill(editor, QStringLiteral("Forjado"), QStringLiteral("abcd"), 2);
                 editor->BtGravar->click();
@@ -427,6 +430,13 @@ private slots:
         TFParUtilizadores *window = open(false, QStringLiteral("Ana"), QStringLiteral("segredo"));
         QVERIFY(window);
         QCOMPARE(current(window), QStringLiteral("Ana"));
+        DialogSeam::clear();
+        control<QPushButton>(*window, "BtRemover")->click(); // "Não": nothing goes
+        QCOMPARE(DialogSeam::texts(QStringLiteral("JanelaSimNao")),
+                 QStringList{QStringLiteral(
+                     "Remover o utilizador Ana desta instalação? Continua noutros grupos ou instalações.")});
+        QCOMPARE(names(window).size(), 2);
+        DialogSeam::queueAnswer(DialogSeam::Answer::Yes);
         control<QPushButton>(*window, "BtRemover")->click();
         QCOMPARE(names(window), QStringList{"Rui"});
         QVERIFY(main->context().cLoginOK);
@@ -450,7 +460,12 @@ private slots:
         control<QPushButton>(*window, "BtInserir")->click();
         QVERIFY(control<Query>(*window, "MSQueryUtilizadores")
                     ->locate(QStringLiteral("NomeUtilizador"), QStringLiteral("Rui")));
+        DialogSeam::clear();
+        DialogSeam::queueAnswer(DialogSeam::Answer::Yes);
         control<QPushButton>(*window, "BtRemover")->click();
+        QCOMPARE(DialogSeam::texts(QStringLiteral("JanelaSimNao")),
+                 QStringList{QStringLiteral(
+                     "Remover o utilizador Rui deste grupo? Continua noutros grupos ou instalações.")});
         control<QPushButton>(*main, "BtSairSessao")->click();
         QVERIFY(login(*main, QStringLiteral("Bia"), QStringLiteral("BIA1")));
         QVERIFY(!main->context().cUtilizadorGestor);
