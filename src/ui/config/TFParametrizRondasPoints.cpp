@@ -1,7 +1,6 @@
 // The points page: all points of the installation, created, changed and removed.
-#include "core/config/CascadeRemoval.h"
-#include "core/config/PostRow.h"
 #include "core/config/RoundConfigSql.h"
+#include "core/config/RoundConfigStore.h"
 #include "core/db/Query.h"
 #include "ui/common/RemovalQuestion.h"
 #include "ui/common/WaitScope.h"
@@ -44,17 +43,12 @@ void TFParametrizRondas::BtAlterarPRClick()
 
 void TFParametrizRondas::GravarPonto(const TFParametrizRdPnt &dialog)
 {
-    if (cIdRegActual != 0) {
-        MSPR->edit();
-    } else {
-        MSPR->append();
-        MSPR->setValue(QStringLiteral("ApIdInstalacao"), cIdInstalacaoSel);
-    }
-    MSPR->setValue(QStringLiteral("Activo"), dialog.RGActivo->itemIndex());
-    MSPR->setValue(QStringLiteral("DescLocal"), dialog.EdDescLocal->text());
-    postRow(*MSPR);
+    int key = cIdRegActual;
+    if (key != 0)
+        store().changePoint(key, dialog.EdDescLocal->text(), dialog.RGActivo->itemIndex());
+    else
+        key = store().addPoint(dialog.EdDescLocal->text(), dialog.RGActivo->itemIndex());
     // The point just written stays selected wherever its description puts it, a new one included.
-    const QVariant key = MSPR->value(QStringLiteral("IdReRdPnt"));
     MSPR->refresh();
     MSPR->locate(QStringLiteral("IdReRdPnt"), key);
 }
@@ -64,12 +58,10 @@ void TFParametrizRondas::BtRemoverPRClick()
     if (refuseEmpty(MSPR, QStringLiteral("Não tem registos para alterar...")))
         return;
     const int point = MSPR->value(QStringLiteral("IdReRdPnt")).toInt();
-    const CascadeRemoval::PointDependents with =
-        CascadeRemoval::pointDependents(*m_host.MSLigacaoBD(), point);
+    const CascadeRemoval::PointDependents with = store().pointDependents(point);
     if (!m_host.JanelaSimNao()->ask(RemovalQuestion::point(
             MSPR->value(QStringLiteral("DescLocal")).toString(), with.readings, with.routeEntries)))
         return;
-    reloadWhenGone([this, point] { CascadeRemoval::removePoint(*m_host.MSLigacaoBD(), point); },
-                   [this] { MSPR->refresh(); });
+    reloadWhenGone([this, point] { store().removePoint(point); }, [this] { MSPR->refresh(); });
     MSPR->refresh();
 }

@@ -1,8 +1,7 @@
 // The rounds of the installation, searched by name, created, changed and removed; the route
 // panel follows the current round.
-#include "core/config/CascadeRemoval.h"
-#include "core/config/PostRow.h"
 #include "core/config/RoundConfigSql.h"
+#include "core/config/RoundConfigStore.h"
 #include "core/config/RoundTime.h"
 #include "core/db/LikePattern.h"
 #include "core/db/Query.h"
@@ -97,21 +96,14 @@ void TFParametrizRondas::BtAlterarRIdClick()
 
 void TFParametrizRondas::GravarRonda(const TFParametrizNomeRd &dialog)
 {
-    {
-        // The reload below runs the route panel once, for the round that ends up current.
-        ScrollDetached detached(m_roundsScrollDetached);
-        if (cIdRegActual != 0) {
-            MSQNomeRonda->edit();
-        } else {
-            MSQNomeRonda->append();
-            MSQNomeRonda->setValue(QStringLiteral("ApIdInstalacao"), cIdInstalacaoSel);
-        }
-        MSQNomeRonda->setValue(QStringLiteral("Tempo"), RoundTime::minutes(dialog.EdTempo->text()));
-        MSQNomeRonda->setValue(QStringLiteral("NomeId"), dialog.EdNomeId->text());
-        postRow(*MSQNomeRonda);
-    }
+    const int tempo = RoundTime::minutes(dialog.EdTempo->text());
+    int key = cIdRegActual;
+    if (key != 0)
+        store().changeRound(key, dialog.EdNomeId->text(), tempo);
+    else
+        key = store().addRound(dialog.EdNomeId->text(), tempo);
     // The round just written stays current, a new one included, so that its route can follow.
-    reopenRounds(roundAtCursor());
+    reopenRounds(key);
 }
 
 void TFParametrizRondas::reopenRounds(int key)
@@ -130,12 +122,11 @@ void TFParametrizRondas::BtRemoverRIdClick()
     if (refuseEmpty(MSQNomeRonda, QStringLiteral("Não tem registos para alterar...")))
         return;
     const int round = roundAtCursor();
-    const qint64 entries = CascadeRemoval::roundEntries(*m_host.MSLigacaoBD(), round);
+    const qint64 entries = store().roundEntries(round);
     if (!m_host.JanelaSimNao()->ask(
             RemovalQuestion::round(MSQNomeRonda->value(QStringLiteral("NomeId")).toString(), entries)))
         return;
-    reloadWhenGone([this, round] { CascadeRemoval::removeRound(*m_host.MSLigacaoBD(), round); },
-                   [this] { reopenRounds(0); });
+    reloadWhenGone([this, round] { store().removeRound(round); }, [this] { reopenRounds(0); });
     // The round that follows the removed one becomes current; with none left the panel hides.
     reopenRounds(0);
 }
