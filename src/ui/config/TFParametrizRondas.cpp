@@ -8,7 +8,6 @@
 #include "core/session/Session.h"
 #include "ui/common/InstallationHeader.h"
 #include "ui/common/WindowHost.h"
-#include "ui/config/FlagRadioGroup.h"
 #include "ui/config/TFParametrizRdAvisos.h"
 #include "ui/shell/MessageDialog.h"
 
@@ -101,18 +100,13 @@ void TFParametrizRondas::BtAlterarEstClick()
     if (refuseEmpty(MSEst, QStringLiteral("Não tem registos para alterar...")))
         return;
     TFParametrizRdAvisos dialog(m_installationName, m_janelaOK, m_host.mainWindow());
-    dialog.RGActivo->setItemIndex(MSEst->value(QStringLiteral("Activo")).toInt());
-    dialog.EdAviso->setText(MSEst->value(QStringLiteral("Avisos")).toString());
-    dialog.RGEnvioEMail->setItemIndex(MSEst->value(QStringLiteral("EnvioEMail")).toInt());
-    dialog.EdEmailAviso->setText(MSEst->value(QStringLiteral("EmailDeAviso")).toString());
+    dialog.setState({MSEst->value(QStringLiteral("Activo")).toInt(),
+                     MSEst->value(QStringLiteral("Avisos")).toString(),
+                     MSEst->value(QStringLiteral("EnvioEMail")).toInt(),
+                     MSEst->value(QStringLiteral("EmailDeAviso")).toString()});
     const int state = MSEst->value(QStringLiteral("IdRegRdEst")).toInt();
     dialog.setSave([&] {
-        reloadWhenGone(
-            [&] {
-                store().changeState(state, {dialog.RGActivo->itemIndex(), dialog.EdAviso->text(),
-                                            dialog.RGEnvioEMail->itemIndex(), dialog.EdEmailAviso->text()});
-            },
-            [this] { MSEst->refresh(); });
+        reloadWhenGone([&] { store().changeState(state, dialog.state()); }, [this] { MSEst->refresh(); });
         // The states keep their order: the changed one stays where it was, and selected.
         MSEst->refresh();
     });

@@ -5,12 +5,9 @@
 #include "ui/common/RemovalQuestion.h"
 #include "ui/common/WaitScope.h"
 #include "ui/common/WindowHost.h"
-#include "ui/config/FlagRadioGroup.h"
 #include "ui/config/TFParametrizRdPnt.h"
 #include "ui/config/TFParametrizRondas.h"
 #include "ui/shell/MessageDialog.h"
-
-#include <QLineEdit>
 
 void TFParametrizRondas::CarregarPontos()
 {
@@ -35,8 +32,8 @@ void TFParametrizRondas::BtAlterarPRClick()
         return;
     cIdRegActual = MSPR->value(QStringLiteral("IdReRdPnt")).toInt();
     TFParametrizRdPnt dialog(m_installationName, m_janelaOK, m_host.mainWindow());
-    dialog.RGActivo->setItemIndex(MSPR->value(QStringLiteral("Activo")).toInt());
-    dialog.EdDescLocal->setText(MSPR->value(QStringLiteral("DescLocal")).toString());
+    dialog.setPoint(MSPR->value(QStringLiteral("DescLocal")).toString(),
+                    MSPR->value(QStringLiteral("Activo")).toInt());
     dialog.setSave([&] { reloadWhenGone([&] { GravarPonto(dialog); }, [this] { MSPR->refresh(); }); });
     dialog.exec();
 }
@@ -45,9 +42,9 @@ void TFParametrizRondas::GravarPonto(const TFParametrizRdPnt &dialog)
 {
     int key = cIdRegActual;
     if (key != 0)
-        store().changePoint(key, dialog.EdDescLocal->text(), dialog.RGActivo->itemIndex());
+        store().changePoint(key, dialog.descLocal(), dialog.activo());
     else
-        key = store().addPoint(dialog.EdDescLocal->text(), dialog.RGActivo->itemIndex());
+        key = store().addPoint(dialog.descLocal(), dialog.activo());
     // The point just written stays selected wherever its description puts it, a new one included.
     MSPR->refresh();
     MSPR->locate(QStringLiteral("IdReRdPnt"), key);

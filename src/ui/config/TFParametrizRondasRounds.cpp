@@ -2,7 +2,6 @@
 // panel follows the current round.
 #include "core/config/RoundConfigSql.h"
 #include "core/config/RoundConfigStore.h"
-#include "core/config/RoundTime.h"
 #include "core/db/LikePattern.h"
 #include "core/db/Query.h"
 #include "ui/common/RemovalQuestion.h"
@@ -88,20 +87,20 @@ void TFParametrizRondas::BtAlterarRIdClick()
         return;
     cIdRegActual = roundAtCursor();
     TFParametrizNomeRd dialog(m_installationName, m_janelaOK, m_host.mainWindow());
-    dialog.EdTempo->setText(QString::number(MSQNomeRonda->value(QStringLiteral("Tempo")).toInt()));
-    dialog.EdNomeId->setText(MSQNomeRonda->value(QStringLiteral("NomeId")).toString());
+    dialog.setRound(MSQNomeRonda->value(QStringLiteral("NomeId")).toString(),
+                    MSQNomeRonda->value(QStringLiteral("Tempo")).toInt());
     dialog.setSave([&] { reloadWhenGone([&] { GravarRonda(dialog); }, [this] { reopenRounds(0); }); });
     dialog.exec();
 }
 
 void TFParametrizRondas::GravarRonda(const TFParametrizNomeRd &dialog)
 {
-    const int tempo = RoundTime::minutes(dialog.EdTempo->text());
+    const int tempo = dialog.tempo();
     int key = cIdRegActual;
     if (key != 0)
-        store().changeRound(key, dialog.EdNomeId->text(), tempo);
+        store().changeRound(key, dialog.nomeId(), tempo);
     else
-        key = store().addRound(dialog.EdNomeId->text(), tempo);
+        key = store().addRound(dialog.nomeId(), tempo);
     // The round just written stays current, a new one included, so that its route can follow.
     reopenRounds(key);
 }

@@ -7,7 +7,6 @@
 #include "ui/common/SearchEdit.h"
 #include "ui/common/WaitScope.h"
 #include "ui/common/WindowHost.h"
-#include "ui/config/PositionSpinBox.h"
 #include "ui/config/TFParametrizRondas.h"
 #include "ui/config/TFPosPnt.h"
 #include "ui/shell/MessageDialog.h"
@@ -83,12 +82,12 @@ void TFParametrizRondas::DBAdvGrid2ClickCell(int row, int column)
     if (column != positionColumn || !MSQPntValid->isOpen() || MSQPntValid->isEmpty())
         return;
     TFPosPnt dialog(m_janelaOK, m_host.mainWindow());
-    dialog.EdPos->setValue(MSQPntValid->value(QStringLiteral("AuxPos")).toInt());
+    dialog.setPosition(MSQPntValid->value(QStringLiteral("AuxPos")).toInt());
     const int entry = MSQPntValid->value(QStringLiteral("IdRegRdPVal")).toInt();
     dialog.setSave([&] {
         reloadWhenGone(
             [&] {
-                const int position = int(dialog.EdPos->position());
+                const int position = int(dialog.position());
                 store().setPosition(entry, position);
                 // The entry keeps its place in the list until the route is next loaded: only the
                 // position it shows changes.

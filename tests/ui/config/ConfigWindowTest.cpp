@@ -146,8 +146,8 @@ private slots:
         QCOMPARE(first->installationId(), installations[0]);
         // The first window's dialogs name its own installation, not the one selected now.
         onModal<TFParametrizRdAvisos>([](TFParametrizRdAvisos *dialog) {
-            QCOMPARE(dialog->LbInstalacao->text(), QStringLiteral("Armazém Central"));
-            dialog->BtCancelar->click();
+            QCOMPARE(control<QLabel>(*dialog, "LbInstalacao")->text(), QStringLiteral("Armazém Central"));
+            control<QPushButton>(*dialog, "BtCancelar")->click();
         });
         control<QPushButton>(*first, "BtAlterarEst")->click();
         QVERIFY(openWindow(0));
@@ -204,13 +204,13 @@ private slots:
         select(control<QTableView>(*window, "DBGridEst"), 4);
         onModal<TFParametrizRdAvisos>([&](TFParametrizRdAvisos *dialog) {
             QCOMPARE(dialog->windowTitle(), QStringLiteral("Parametrizar avisos"));
-            QCOMPARE(dialog->LbInstalacao->text(), QStringLiteral("Armazém Central"));
-            QCOMPARE(dialog->EdAviso->text(), QStringLiteral("Reserva"));
-            dialog->EdAviso->setText(aviso);
-            dialog->EdEmailAviso->setText(email);
-            dialog->RGActivo->setItemIndex(1);
-            dialog->RGEnvioEMail->setItemIndex(envio);
-            dialog->BtGravar->click();
+            QCOMPARE(control<QLabel>(*dialog, "LbInstalacao")->text(), QStringLiteral("Armazém Central"));
+            QCOMPARE(control<QLineEdit>(*dialog, "EdAviso")->text(), QStringLiteral("Reserva"));
+            control<QLineEdit>(*dialog, "EdAviso")->setText(aviso);
+            control<QLineEdit>(*dialog, "EdEmailAviso")->setText(email);
+            control<FlagRadioGroup>(*dialog, "RGActivo")->setItemIndex(1);
+            control<FlagRadioGroup>(*dialog, "RGEnvioEMail")->setItemIndex(envio);
+            control<QPushButton>(*dialog, "BtGravar")->click();
             if (dialog->isVisible())
                 dialog->close(); // the close box: nothing is written
         });
@@ -254,12 +254,12 @@ private slots:
 
         // A blank description is refused and the dialog stays open; blanks around text are kept.
         onModal<TFParametrizRdPnt>([](TFParametrizRdPnt *dialog) {
-            QCOMPARE(dialog->RGActivo->itemIndex(), 1);
-            dialog->EdDescLocal->setText(QStringLiteral("   "));
-            dialog->BtGravar->click();
+            QCOMPARE(control<FlagRadioGroup>(*dialog, "RGActivo")->itemIndex(), 1);
+            control<QLineEdit>(*dialog, "EdDescLocal")->setText(QStringLiteral("   "));
+            control<QPushButton>(*dialog, "BtGravar")->click();
             QVERIFY(dialog->isVisible());
-            dialog->EdDescLocal->setText(QStringLiteral("  Bar  "));
-            dialog->BtGravar->click();
+            control<QLineEdit>(*dialog, "EdDescLocal")->setText(QStringLiteral("  Bar  "));
+            control<QPushButton>(*dialog, "BtGravar")->click();
         });
         control<QPushButton>(*window, "BtInserirPR")->click();
         QCOMPARE(messages(), QStringList{QStringLiteral("Introduza a descrição do ponto de ronda...")});
@@ -269,10 +269,10 @@ private slots:
         // "Cave" renamed "Zona" moves to the end and stays selected; switched off.
         select(control<QTableView>(*window, "DBGridPR"), 1);
         onModal<TFParametrizRdPnt>([](TFParametrizRdPnt *dialog) {
-            QCOMPARE(dialog->EdDescLocal->text(), QStringLiteral("Cave"));
-            dialog->EdDescLocal->setText(QStringLiteral("Zona"));
-            dialog->RGActivo->setItemIndex(0);
-            dialog->BtGravar->click();
+            QCOMPARE(control<QLineEdit>(*dialog, "EdDescLocal")->text(), QStringLiteral("Cave"));
+            control<QLineEdit>(*dialog, "EdDescLocal")->setText(QStringLiteral("Zona"));
+            control<FlagRadioGroup>(*dialog, "RGActivo")->setItemIndex(0);
+            control<QPushButton>(*dialog, "BtGravar")->click();
         });
         control<QPushButton>(*window, "BtAlterarPR")->click();
         QCOMPARE(current(control<QTableView>(*window, "DBGridPR"), 2), QStringLiteral("Zona"));
@@ -280,8 +280,8 @@ private slots:
 
         // Cancelling writes nothing.
         onModal<TFParametrizRdPnt>([](TFParametrizRdPnt *dialog) {
-            dialog->EdDescLocal->setText(QStringLiteral("Outro"));
-            dialog->BtCancelar->click();
+            control<QLineEdit>(*dialog, "EdDescLocal")->setText(QStringLiteral("Outro"));
+            control<QPushButton>(*dialog, "BtCancelar")->click();
         });
         control<QPushButton>(*window, "BtAlterarPR")->click();
         QCOMPARE(current(control<QTableView>(*window, "DBGridPR"), 2), QStringLiteral("Zona"));
@@ -327,13 +327,13 @@ private slots:
         QVERIFY(window);
         control<QTabWidget>(*window, "Pagina")->setCurrentIndex(1);
         onModal<TFParametrizRdPnt>([](TFParametrizRdPnt *dialog) {
-            dialog->EdDescLocal->setText(QStringLiteral("Cave funda"));
-            dialog->RGActivo->setItemIndex(0);
-            dialog->BtGravar->click();
+            control<QLineEdit>(*dialog, "EdDescLocal")->setText(QStringLiteral("Cave funda"));
+            control<FlagRadioGroup>(*dialog, "RGActivo")->setItemIndex(0);
+            control<QPushButton>(*dialog, "BtGravar")->click();
             // The refused save keeps the dialog open with what was typed, to retry or cancel.
             QVERIFY(dialog->isVisible());
-            QCOMPARE(dialog->EdDescLocal->text(), QStringLiteral("Cave funda"));
-            dialog->BtCancelar->click();
+            QCOMPARE(control<QLineEdit>(*dialog, "EdDescLocal")->text(), QStringLiteral("Cave funda"));
+            control<QPushButton>(*dialog, "BtCancelar")->click();
         });
         control<QPushButton>(*window, "BtAlterarPR")->click();
         QCOMPARE(DialogSeam::texts(QStringLiteral("ErrorDisplay")).size(), 1);
@@ -363,12 +363,13 @@ private slots:
         for (const QString &typed : {QStringLiteral("1a2x99999"), QString()}) {
             onModal<TFParametrizNomeRd>([typed](TFParametrizNomeRd *dialog) {
                 QCOMPARE(dialog->windowTitle(), QStringLiteral("Parametrizar nomes das rondas"));
-                dialog->BtGravar->click();
+                control<QPushButton>(*dialog, "BtGravar")->click();
                 QVERIFY(dialog->isVisible());
-                dialog->EdNomeId->setText(typed.isEmpty() ? QStringLiteral("Ronda da noite")
-                                                          : QStringLiteral("Inspeção diária"));
-                QTest::keyClicks(dialog->EdTempo, typed);
-                dialog->BtGravar->click();
+                control<QLineEdit>(*dialog, "EdNomeId")
+                    ->setText(typed.isEmpty() ? QStringLiteral("Ronda da noite")
+                                              : QStringLiteral("Inspeção diária"));
+                QTest::keyClicks(control<QLineEdit>(*dialog, "EdTempo"), typed);
+                control<QPushButton>(*dialog, "BtGravar")->click();
             });
             control<QPushButton>(*window, "BtInserirRId")->click();
         }
@@ -400,9 +401,9 @@ private slots:
 
         // Changing keeps the round current; removing the last round hides the panel.
         onModal<TFParametrizNomeRd>([](TFParametrizNomeRd *dialog) {
-            QCOMPARE(dialog->EdTempo->text(), QStringLiteral("1299"));
-            dialog->EdNomeId->setText(QStringLiteral("Verificação"));
-            dialog->BtGravar->click();
+            QCOMPARE(control<QLineEdit>(*dialog, "EdTempo")->text(), QStringLiteral("1299"));
+            control<QLineEdit>(*dialog, "EdNomeId")->setText(QStringLiteral("Verificação"));
+            control<QPushButton>(*dialog, "BtGravar")->click();
         });
         control<QPushButton>(*window, "BtAlterarRId")->click();
         QCOMPARE(current(control<QTableView>(*window, "DBGridAreas"), 0), QStringLiteral("Verificação"));
@@ -437,13 +438,13 @@ private slots:
         QVERIFY(window);
         control<QTabWidget>(*window, "Pagina")->setCurrentIndex(2);
         onModal<TFParametrizNomeRd>([](TFParametrizNomeRd *dialog) {
-            QTRY_COMPARE(QApplication::focusWidget(), dialog->EdNomeId);
-            QTest::keyClicks(dialog->EdNomeId, QStringLiteral("Ronda curta"));
-            QTest::keyClick(dialog->EdNomeId, Qt::Key_Tab);
-            QCOMPARE(QApplication::focusWidget(), dialog->EdTempo);
-            QTest::keyClicks(dialog->EdTempo, QStringLiteral("15"));
+            QTRY_COMPARE(QApplication::focusWidget(), control<QLineEdit>(*dialog, "EdNomeId"));
+            QTest::keyClicks(control<QLineEdit>(*dialog, "EdNomeId"), QStringLiteral("Ronda curta"));
+            QTest::keyClick(control<QLineEdit>(*dialog, "EdNomeId"), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), control<QLineEdit>(*dialog, "EdTempo"));
+            QTest::keyClicks(control<QLineEdit>(*dialog, "EdTempo"), QStringLiteral("15"));
             QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("BtTempo")), Qt::LeftButton);
-            QCOMPARE(dialog->EdTempo->text(), QString());
+            QCOMPARE(control<QLineEdit>(*dialog, "EdTempo")->text(), QString());
             QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("20"));
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         });
@@ -452,7 +453,7 @@ private slots:
                  QStringList{QStringLiteral("Ronda curta")});
         QCOMPARE(column(control<QTableView>(*window, "DBGridAreas"), 1), QStringList{QStringLiteral("20")});
         onModal<TFParametrizNomeRd>([](TFParametrizNomeRd *dialog) {
-            dialog->EdNomeId->setText(QStringLiteral("Outra"));
+            control<QLineEdit>(*dialog, "EdNomeId")->setText(QStringLiteral("Outra"));
             QTest::keyClick(dialog, Qt::Key_Escape);
         });
         control<QPushButton>(*window, "BtAlterarRId")->click();
@@ -495,12 +496,16 @@ private slots:
         select(control<QTableView>(*window, "DBAdvGrid2"), 2);
         onModal<TFPosPnt>([](TFPosPnt *dialog) {
             QCOMPARE(dialog->windowTitle(), QStringLiteral("Posição "));
-            QCOMPARE(dialog->EdPos->value(), 0);
-            dialog->EdPos->findChild<QLineEdit *>()->setText(QStringLiteral("40000"));
-            dialog->BtGravar->click();
+            QCOMPARE(control<PositionSpinBox>(*dialog, "EdPos")->value(), 0);
+            control<PositionSpinBox>(*dialog, "EdPos")
+                ->findChild<QLineEdit *>()
+                ->setText(QStringLiteral("40000"));
+            control<QPushButton>(*dialog, "BtGravar")->click();
             QVERIFY(dialog->isVisible());
-            dialog->EdPos->findChild<QLineEdit *>()->setText(QStringLiteral("-5"));
-            dialog->BtGravar->click();
+            control<PositionSpinBox>(*dialog, "EdPos")
+                ->findChild<QLineEdit *>()
+                ->setText(QStringLiteral("-5"));
+            control<QPushButton>(*dialog, "BtGravar")->click();
         });
         const QRect cell = control<QTableView>(*window, "DBAdvGrid2")
                                ->visualRect(control<QTableView>(*window, "DBAdvGrid2")->model()->index(2, 2));
@@ -541,8 +546,8 @@ private slots:
             select(control<QTableView>(*window, "DBGridPR"), 4);
             QCOMPARE(current(control<QTableView>(*window, "DBGridPR"), 2), QStringLiteral("Portão"));
             onModal<TFParametrizRdPnt>([activo](TFParametrizRdPnt *dialog) {
-                dialog->RGActivo->setItemIndex(activo);
-                dialog->BtGravar->click();
+                control<FlagRadioGroup>(*dialog, "RGActivo")->setItemIndex(activo);
+                control<QPushButton>(*dialog, "BtGravar")->click();
             });
             control<QPushButton>(*window, "BtAlterarPR")->click();
             control<QTabWidget>(*window, "Pagina")->setCurrentIndex(2);
