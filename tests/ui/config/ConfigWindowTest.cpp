@@ -3,6 +3,7 @@
 #include "ShellFixture.h"
 #include "TestBackends.h"
 #include "ui/common/SearchEdit.h"
+#include "ui/config/EditDialog.h"
 #include "ui/config/FlagRadioGroup.h"
 #include "ui/config/PositionSpinBox.h"
 #include "ui/config/TFParametrizNomeRd.h"
@@ -226,6 +227,98 @@ private slots:
                  refused.isEmpty() ? QStringLiteral("LIGADO") : QStringLiteral("DESLIGADO"));
         QCOMPARE(current(control<QTableView>(*window, "DBGridEst"), 3),
                  refused.isEmpty() && envio ? QStringLiteral("LIGADO") : QStringLiteral("DESLIGADO"));
+    }
+
+    // Another copy removed the row while its dialog was open: "Gravar" says so, closes the dialog,
+    // and the list is read again without the row; nothing is written.
+    void changeOfRowRemovedElsewhere()
+    {
+        start();
+        const int inst = installations[0];
+        const int cave = rows->point(inst, QStringLiteral("Cave"));
+        rows->point(inst, QStringLiteral("Portão"));
+        const int noite = rows->round(inst, QStringLiteral("Noite"));
+        rows->round(inst, QStringLiteral("Tarde"));
+        const int entry = rows->entry(inst, noite, cave, 4);
+        TFParametrizRondas *window = openWindow(0);
+        QVERIFY(window);
+        const QVariantMap key{{QStringLiteral("PAR_I"), inst}};
+        const QString gone =
+            QStringLiteral("O registo já não existe: foi apagado noutro posto. Nada foi gravado e a "
+                           "lista foi actualizada...");
+        // Runs `open`, which opens an edit dialog; the row goes meanwhile, then "Gravar". True when
+        // the dialog closed itself.
+        auto saveAfterRemoval = [&](const QString &removal, int removed, const std::function<void()> &open) {
+            bool closed = false;
+            onModalWidget([&](QWidget *widget) {
+                auto *dialog = qobject_cast<EditDialog *>(widget);
+                if (!dialog)
+                    return false;
+                rows->exec(removal, {{QStringLiteral("PAR_K"), removed}});
+                control<QPushButton>(*dialog, "BtGravar")->click();
+                closed = !dialog->isVisible();
+                if (!closed)
+                    dialog->close();
+                return true;
+            });
+            open();
+            return closed;
+        };
+
+        // A state.
+        select(control<QTableView>(*window, "DBGridEst"), 2);
+        const int thirdState =
+            rows->column(QStringLiteral("Select IdRegRdEst from RondasEstado Where ApIdInstalacao = :PAR_I "
+                                        "Order By IdRegRdEst"),
+                         key)[2]
+                .toInt();
+        DialogSeam::clear();
+        QVERIFY(saveAfterRemoval(QStringLiteral("Delete from RondasEstado Where IdRegRdEst = :PAR_K"),
+                                 thirdState,
+                                 [&] { control<QPushButton>(*window, "BtAlterarEst")->click(); }));
+        QCOMPARE(DialogSeam::texts(QStringLiteral("ErrorDisplay")), QStringList{gone});
+        QCOMPARE(control<QTableView>(*window, "DBGridEst")->model()->rowCount(), 29);
+
+        // A route entry's position, on the route of the first round.
+        control<QTabWidget>(*window, "Pagina")->setCurrentIndex(2);
+        QCOMPARE(column(control<QTableView>(*window, "DBAdvGrid2"), 1), QStringList{"Cave"});
+        DialogSeam::clear();
+        QTableView *route = control<QTableView>(*window, "DBAdvGrid2");
+        QVERIFY(saveAfterRemoval(
+            QStringLiteral("Delete from RondaPntValid Where IdRegRdPVal = :PAR_K"), entry, [&] {
+                QTest::mouseClick(route->viewport(), Qt::LeftButton, {},
+                                  route->visualRect(route->model()->index(0, 2)).center());
+            }));
+        QCOMPARE(DialogSeam::texts(QStringLiteral("ErrorDisplay")), QStringList{gone});
+        QCOMPARE(route->model()->rowCount(), 0);
+
+        // A round.
+        DialogSeam::clear();
+        QVERIFY(saveAfterRemoval(QStringLiteral("Delete from RondaNome Where IdRegRdNome = :PAR_K"), noite,
+                                 [&] { control<QPushButton>(*window, "BtAlterarRId")->click(); }));
+        QCOMPARE(DialogSeam::texts(QStringLiteral("ErrorDisplay")), QStringList{gone});
+        QCOMPARE(column(control<QTableView>(*window, "DBGridAreas"), 0), QStringList{"Tarde"});
+
+        // A point.
+        control<QTabWidget>(*window, "Pagina")->setCurrentIndex(1);
+        select(control<QTableView>(*window, "DBGridPR"), 0);
+        DialogSeam::clear();
+        QVERIFY(saveAfterRemoval(QStringLiteral("Delete from RondasPonto Where IdReRdPnt = :PAR_K"), cave,
+                                 [&] { control<QPushButton>(*window, "BtAlterarPR")->click(); }));
+        QCOMPARE(DialogSeam::texts(QStringLiteral("ErrorDisplay")), QStringList{gone});
+        QCOMPARE(column(control<QTableView>(*window, "DBGridPR"), 2), QStringList{"Portão"});
+
+        QCOMPARE(
+            rows->column(QStringLiteral("Select NomeId from RondaNome Where ApIdInstalacao = :PAR_I"), key),
+            QStringList{"Tarde"});
+        QCOMPARE(rows->column(
+                     QStringLiteral("Select DescLocal from RondasPonto Where ApIdInstalacao = :PAR_I"), key),
+                 QStringList{"Portão"});
+        // The cases that follow count the rounds and points of the whole database.
+        for (const char *table : {"RondaNome", "RondasPonto"})
+            rows->exec(
+                QStringLiteral("Delete from %1 Where ApIdInstalacao = :PAR_I").arg(QLatin1String(table)),
+                key);
     }
 
     // Create, change (the point stays selected), remove with its readings and route entries.
