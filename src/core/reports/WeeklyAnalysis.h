@@ -23,7 +23,8 @@ struct WeeklyAnalysisRequest {
 
 // The analysis workbook of an installation's last 28 days: build() opens the template and writes
 // every cell (the counting can be stopped through the step; what was counted is written), then
-// saveAs() writes the file. A file of that name is replaced only by a complete new one.
+// saveAs() writes the file. A file of that name is replaced only by a complete new one, and only
+// when its mode lets the user write it; the new one keeps its mode (FileReplace).
 class WeeklyAnalysis
 {
 public:

@@ -3,13 +3,12 @@
 #include "ui/shell/TFJanelaCancelarProcesso.h"
 
 #include <QCoreApplication>
-#include <QLabel>
 
 bool ProgressStep::operator()(const QString &text) const
 {
     if (TFJanelaCancelarProcesso::ProcessoCancelado)
         return false;
-    m_window.LbIndex->setText(text);
+    m_window.setStep(text);
     QCoreApplication::processEvents();
     return true;
 }

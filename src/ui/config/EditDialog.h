@@ -31,10 +31,6 @@ public:
     void BtGravarClick();
     void setSave(std::function<void()> save) { m_save = std::move(save); }
 
-    QLabel *LbInstalacao = nullptr;
-    QPushButton *BtGravar;
-    QPushButton *BtCancelar;
-
 protected:
     // The dialog's own check; a failing check has shown its message and keeps the dialog open.
     virtual bool check() { return true; }
@@ -48,6 +44,9 @@ protected:
                             int maxLength);
 
 private:
+    QPushButton *BtGravar;
+    QPushButton *BtCancelar;
+    QLabel *LbInstalacao = nullptr;
     MessageDialog *m_janelaOK;
     QGridLayout *m_fields;
     std::function<void()> m_save;

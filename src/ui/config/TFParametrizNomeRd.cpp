@@ -22,6 +22,22 @@ TFParametrizNomeRd::TFParametrizNomeRd(const QString &installation, MessageDialo
     EdTempo->installEventFilter(this);
 }
 
+QString TFParametrizNomeRd::nomeId() const
+{
+    return EdNomeId->text();
+}
+
+int TFParametrizNomeRd::tempo() const
+{
+    return RoundTime::minutes(EdTempo->text());
+}
+
+void TFParametrizNomeRd::setRound(const QString &nomeId, int tempo)
+{
+    EdNomeId->setText(nomeId);
+    EdTempo->setText(QString::number(tempo));
+}
+
 bool TFParametrizNomeRd::check()
 {
     return requireText(EdNomeId, QStringLiteral("Introduza o nome da ronda..."));

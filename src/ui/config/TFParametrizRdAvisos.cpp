@@ -26,6 +26,19 @@ TFParametrizRdAvisos::TFParametrizRdAvisos(const QString &installation, MessageD
     fields()->addWidget(RGEnvioEMail, row + 1, 0, 1, 2);
 }
 
+RoundConfigStore::State TFParametrizRdAvisos::state() const
+{
+    return {RGActivo->itemIndex(), EdAviso->text(), RGEnvioEMail->itemIndex(), EdEmailAviso->text()};
+}
+
+void TFParametrizRdAvisos::setState(const RoundConfigStore::State &state)
+{
+    RGActivo->setItemIndex(state.activo);
+    EdAviso->setText(state.avisos);
+    RGEnvioEMail->setItemIndex(state.envioEMail);
+    EdEmailAviso->setText(state.emailDeAviso);
+}
+
 bool TFParametrizRdAvisos::check()
 {
     if (!requireText(EdAviso, QStringLiteral("Introduza o aviso...")))

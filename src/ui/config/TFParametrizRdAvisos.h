@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/config/RoundConfigStore.h"
 #include "ui/config/EditDialog.h"
 
 class FlagRadioGroup;
@@ -12,13 +13,17 @@ class TFParametrizRdAvisos : public EditDialog
 public:
     TFParametrizRdAvisos(const QString &installation, MessageDialog *janelaOK, QWidget *parent);
 
+    RoundConfigStore::State state() const;
+    void setState(const RoundConfigStore::State &state);
+
+protected:
+    bool check() override;
+
+private:
     QLabel *LbNome;
     QLineEdit *EdAviso;
     QLabel *Label3;
     QLineEdit *EdEmailAviso;
     FlagRadioGroup *RGActivo;
     FlagRadioGroup *RGEnvioEMail;
-
-protected:
-    bool check() override;
 };

@@ -18,6 +18,22 @@ TFParametrizRdPnt::TFParametrizRdPnt(const QString &installation, MessageDialog 
     fields()->addWidget(RGActivo, fields()->rowCount(), 0, 1, 2);
 }
 
+QString TFParametrizRdPnt::descLocal() const
+{
+    return EdDescLocal->text();
+}
+
+int TFParametrizRdPnt::activo() const
+{
+    return RGActivo->itemIndex();
+}
+
+void TFParametrizRdPnt::setPoint(const QString &descLocal, int activo)
+{
+    EdDescLocal->setText(descLocal);
+    RGActivo->setItemIndex(activo);
+}
+
 bool TFParametrizRdPnt::check()
 {
     return requireText(EdDescLocal, QStringLiteral("Introduza a descrição do ponto de ronda..."));

@@ -12,10 +12,15 @@ class TFParametrizRdPnt : public EditDialog
 public:
     TFParametrizRdPnt(const QString &installation, MessageDialog *janelaOK, QWidget *parent);
 
-    QLabel *LbNome;
-    QLineEdit *EdDescLocal;
-    FlagRadioGroup *RGActivo;
+    QString descLocal() const;
+    int activo() const;
+    void setPoint(const QString &descLocal, int activo);
 
 protected:
     bool check() override;
+
+private:
+    QLabel *LbNome;
+    QLineEdit *EdDescLocal;
+    FlagRadioGroup *RGActivo;
 };

@@ -1,15 +1,13 @@
 #include "ui/config/TFParametrizRondas.h"
 
 #include "core/config/FlagText.h"
-#include "core/config/InitialStates.h"
-#include "core/config/PostRow.h"
 #include "core/config/RoundConfigSql.h"
+#include "core/config/RoundConfigStore.h"
 #include "core/db/Query.h"
 #include "core/db/RowGone.h"
 #include "core/session/Session.h"
 #include "ui/common/InstallationHeader.h"
 #include "ui/common/WindowHost.h"
-#include "ui/config/FlagRadioGroup.h"
 #include "ui/config/TFParametrizRdAvisos.h"
 #include "ui/shell/MessageDialog.h"
 
@@ -20,7 +18,7 @@
 TFParametrizRondas::TFParametrizRondas(WindowHost &host, QWidget *parent)
     : QWidget(parent), MSEst(new Query(host.MSLigacaoBD(), this)), MSPR(new Query(host.MSLigacaoBD(), this)),
       MSQNomeRonda(new Query(host.MSLigacaoBD(), this)), MSQPntValid(new Query(host.MSLigacaoBD(), this)),
-      MSInsAlt(new Query(host.MSLigacaoBD(), this)), m_host(host), m_janelaOK(host.JanelaOK())
+      m_host(host), m_janelaOK(host.JanelaOK())
 {
     setObjectName(QStringLiteral("TFParametrizRondas"));
     setWindowTitle(QStringLiteral("Parametrização rondas"));
@@ -40,6 +38,10 @@ TFParametrizRondas::TFParametrizRondas(WindowHost &host, QWidget *parent)
     MSPR->setCalcFields([](Query &q) {
         q.setValue(QStringLiteral("AuxActivo"), FlagText::of(q.value(QStringLiteral("Activo"))));
     });
+    // The route shows a copy of each position, which a change of position updates in place.
+    MSQPntValid->addCalculatedField(QStringLiteral("AuxPos"));
+    MSQPntValid->setCalcFields(
+        [](Query &q) { q.setValue(QStringLiteral("AuxPos"), q.value(QStringLiteral("IdPos"))); });
 
     buildControls();
     PainelCima->showSelection(host.session());
@@ -49,7 +51,7 @@ TFParametrizRondas::TFParametrizRondas(WindowHost &host, QWidget *parent)
 
 void TFParametrizRondas::openStates()
 {
-    InitialStates::ensure(*m_host.MSLigacaoBD(), cIdInstalacaoSel);
+    store().ensureStates();
     CarregarEstados();
 }
 
@@ -67,6 +69,11 @@ void TFParametrizRondas::PaginaChanging(int ToPage)
         CarregarPontos();
     else if (ToPage == 2)
         CarregarRondas();
+}
+
+RoundConfigStore TFParametrizRondas::store() const
+{
+    return RoundConfigStore(*m_host.MSLigacaoBD(), cIdInstalacaoSel);
 }
 
 void TFParametrizRondas::reloadWhenGone(const std::function<void()> &write,
@@ -93,21 +100,15 @@ void TFParametrizRondas::BtAlterarEstClick()
     if (refuseEmpty(MSEst, QStringLiteral("Não tem registos para alterar...")))
         return;
     TFParametrizRdAvisos dialog(m_installationName, m_janelaOK, m_host.mainWindow());
-    dialog.RGActivo->setItemIndex(MSEst->value(QStringLiteral("Activo")).toInt());
-    dialog.EdAviso->setText(MSEst->value(QStringLiteral("Avisos")).toString());
-    dialog.RGEnvioEMail->setItemIndex(MSEst->value(QStringLiteral("EnvioEMail")).toInt());
-    dialog.EdEmailAviso->setText(MSEst->value(QStringLiteral("EmailDeAviso")).toString());
+    dialog.setState({MSEst->value(QStringLiteral("Activo")).toInt(),
+                     MSEst->value(QStringLiteral("Avisos")).toString(),
+                     MSEst->value(QStringLiteral("EnvioEMail")).toInt(),
+                     MSEst->value(QStringLiteral("EmailDeAviso")).toString()});
+    const int state = MSEst->value(QStringLiteral("IdRegRdEst")).toInt();
     dialog.setSave([&] {
-        reloadWhenGone(
-            [&] {
-                MSEst->edit();
-                MSEst->setValue(QStringLiteral("Activo"), dialog.RGActivo->itemIndex());
-                MSEst->setValue(QStringLiteral("Avisos"), dialog.EdAviso->text());
-                MSEst->setValue(QStringLiteral("EnvioEMail"), dialog.RGEnvioEMail->itemIndex());
-                MSEst->setValue(QStringLiteral("EmailDeAviso"), dialog.EdEmailAviso->text());
-                postRow(*MSEst);
-            },
-            [this] { MSEst->refresh(); });
+        reloadWhenGone([&] { store().changeState(state, dialog.state()); }, [this] { MSEst->refresh(); });
+        // The states keep their order: the changed one stays where it was, and selected.
+        MSEst->refresh();
     });
     dialog.exec();
 }

@@ -10,6 +10,7 @@ class TFParametrizNomeRd;
 class TFParametrizRdPnt;
 class Query;
 class QueryGridModel;
+class RoundConfigStore;
 class QLabel;
 class QPushButton;
 class QTableView;
@@ -59,7 +60,6 @@ private:
     Query *MSPR;
     Query *MSQNomeRonda;
     Query *MSQPntValid;
-    Query *MSInsAlt;
 
     InstallationHeader *PainelCima = nullptr;
     QTabWidget *Pagina = nullptr;
@@ -108,6 +108,8 @@ private:
     QPushButton *buildButton(const char *name, const QString &text, QWidget *parent);
     void connectEvents();
 
+    // The writes of the window's installation.
+    RoundConfigStore store() const;
     void openStates();
     void PaginaChanging(int ToPage);
     void GravarPonto(const TFParametrizRdPnt &dialog);

@@ -192,7 +192,7 @@ QWidget *TFParametrizRondas::buildRoutePanel()
     DBAdvGrid2 = buildGrid("DBAdvGrid2", MSQPntValid,
                            {{QStringLiteral("ApPntRonda"), QStringLiteral("pnt"), right, {}, 45},
                             {QStringLiteral("DescLocal"), QStringLiteral("descrição"), left, {}, 0},
-                            {QStringLiteral("IdPos"), QStringLiteral("Pos"), right, {}, 55}},
+                            {QStringLiteral("AuxPos"), QStringLiteral("Pos"), right, {}, 55}},
                            1);
     BtApagar = buildButton("BtApagar", QString(), PainelPnts);
     BtApagar->setIcon(style()->standardIcon(QStyle::SP_TrashIcon));

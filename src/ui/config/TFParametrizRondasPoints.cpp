@@ -1,17 +1,13 @@
 // The points page: all points of the installation, created, changed and removed.
-#include "core/config/CascadeRemoval.h"
-#include "core/config/PostRow.h"
 #include "core/config/RoundConfigSql.h"
+#include "core/config/RoundConfigStore.h"
 #include "core/db/Query.h"
 #include "ui/common/RemovalQuestion.h"
 #include "ui/common/WaitScope.h"
 #include "ui/common/WindowHost.h"
-#include "ui/config/FlagRadioGroup.h"
 #include "ui/config/TFParametrizRdPnt.h"
 #include "ui/config/TFParametrizRondas.h"
 #include "ui/shell/MessageDialog.h"
-
-#include <QLineEdit>
 
 void TFParametrizRondas::CarregarPontos()
 {
@@ -36,25 +32,20 @@ void TFParametrizRondas::BtAlterarPRClick()
         return;
     cIdRegActual = MSPR->value(QStringLiteral("IdReRdPnt")).toInt();
     TFParametrizRdPnt dialog(m_installationName, m_janelaOK, m_host.mainWindow());
-    dialog.RGActivo->setItemIndex(MSPR->value(QStringLiteral("Activo")).toInt());
-    dialog.EdDescLocal->setText(MSPR->value(QStringLiteral("DescLocal")).toString());
+    dialog.setPoint(MSPR->value(QStringLiteral("DescLocal")).toString(),
+                    MSPR->value(QStringLiteral("Activo")).toInt());
     dialog.setSave([&] { reloadWhenGone([&] { GravarPonto(dialog); }, [this] { MSPR->refresh(); }); });
     dialog.exec();
 }
 
 void TFParametrizRondas::GravarPonto(const TFParametrizRdPnt &dialog)
 {
-    if (cIdRegActual != 0) {
-        MSPR->edit();
-    } else {
-        MSPR->append();
-        MSPR->setValue(QStringLiteral("ApIdInstalacao"), cIdInstalacaoSel);
-    }
-    MSPR->setValue(QStringLiteral("Activo"), dialog.RGActivo->itemIndex());
-    MSPR->setValue(QStringLiteral("DescLocal"), dialog.EdDescLocal->text());
-    postRow(*MSPR);
+    int key = cIdRegActual;
+    if (key != 0)
+        store().changePoint(key, dialog.descLocal(), dialog.activo());
+    else
+        key = store().addPoint(dialog.descLocal(), dialog.activo());
     // The point just written stays selected wherever its description puts it, a new one included.
-    const QVariant key = MSPR->value(QStringLiteral("IdReRdPnt"));
     MSPR->refresh();
     MSPR->locate(QStringLiteral("IdReRdPnt"), key);
 }
@@ -64,12 +55,10 @@ void TFParametrizRondas::BtRemoverPRClick()
     if (refuseEmpty(MSPR, QStringLiteral("Não tem registos para alterar...")))
         return;
     const int point = MSPR->value(QStringLiteral("IdReRdPnt")).toInt();
-    const CascadeRemoval::PointDependents with =
-        CascadeRemoval::pointDependents(*m_host.MSLigacaoBD(), point);
+    const CascadeRemoval::PointDependents with = store().pointDependents(point);
     if (!m_host.JanelaSimNao()->ask(RemovalQuestion::point(
             MSPR->value(QStringLiteral("DescLocal")).toString(), with.readings, with.routeEntries)))
         return;
-    reloadWhenGone([this, point] { CascadeRemoval::removePoint(*m_host.MSLigacaoBD(), point); },
-                   [this] { MSPR->refresh(); });
+    reloadWhenGone([this, point] { store().removePoint(point); }, [this] { MSPR->refresh(); });
     MSPR->refresh();
 }

@@ -1,9 +1,7 @@
 // The rounds of the installation, searched by name, created, changed and removed; the route
 // panel follows the current round.
-#include "core/config/CascadeRemoval.h"
-#include "core/config/PostRow.h"
 #include "core/config/RoundConfigSql.h"
-#include "core/config/RoundTime.h"
+#include "core/config/RoundConfigStore.h"
 #include "core/db/LikePattern.h"
 #include "core/db/Query.h"
 #include "ui/common/RemovalQuestion.h"
@@ -89,29 +87,22 @@ void TFParametrizRondas::BtAlterarRIdClick()
         return;
     cIdRegActual = roundAtCursor();
     TFParametrizNomeRd dialog(m_installationName, m_janelaOK, m_host.mainWindow());
-    dialog.EdTempo->setText(QString::number(MSQNomeRonda->value(QStringLiteral("Tempo")).toInt()));
-    dialog.EdNomeId->setText(MSQNomeRonda->value(QStringLiteral("NomeId")).toString());
+    dialog.setRound(MSQNomeRonda->value(QStringLiteral("NomeId")).toString(),
+                    MSQNomeRonda->value(QStringLiteral("Tempo")).toInt());
     dialog.setSave([&] { reloadWhenGone([&] { GravarRonda(dialog); }, [this] { reopenRounds(0); }); });
     dialog.exec();
 }
 
 void TFParametrizRondas::GravarRonda(const TFParametrizNomeRd &dialog)
 {
-    {
-        // The reload below runs the route panel once, for the round that ends up current.
-        ScrollDetached detached(m_roundsScrollDetached);
-        if (cIdRegActual != 0) {
-            MSQNomeRonda->edit();
-        } else {
-            MSQNomeRonda->append();
-            MSQNomeRonda->setValue(QStringLiteral("ApIdInstalacao"), cIdInstalacaoSel);
-        }
-        MSQNomeRonda->setValue(QStringLiteral("Tempo"), RoundTime::minutes(dialog.EdTempo->text()));
-        MSQNomeRonda->setValue(QStringLiteral("NomeId"), dialog.EdNomeId->text());
-        postRow(*MSQNomeRonda);
-    }
+    const int tempo = dialog.tempo();
+    int key = cIdRegActual;
+    if (key != 0)
+        store().changeRound(key, dialog.nomeId(), tempo);
+    else
+        key = store().addRound(dialog.nomeId(), tempo);
     // The round just written stays current, a new one included, so that its route can follow.
-    reopenRounds(roundAtCursor());
+    reopenRounds(key);
 }
 
 void TFParametrizRondas::reopenRounds(int key)
@@ -130,12 +121,11 @@ void TFParametrizRondas::BtRemoverRIdClick()
     if (refuseEmpty(MSQNomeRonda, QStringLiteral("Não tem registos para alterar...")))
         return;
     const int round = roundAtCursor();
-    const qint64 entries = CascadeRemoval::roundEntries(*m_host.MSLigacaoBD(), round);
+    const qint64 entries = store().roundEntries(round);
     if (!m_host.JanelaSimNao()->ask(
             RemovalQuestion::round(MSQNomeRonda->value(QStringLiteral("NomeId")).toString(), entries)))
         return;
-    reloadWhenGone([this, round] { CascadeRemoval::removeRound(*m_host.MSLigacaoBD(), round); },
-                   [this] { reopenRounds(0); });
+    reloadWhenGone([this, round] { store().removeRound(round); }, [this] { reopenRounds(0); });
     // The round that follows the removed one becomes current; with none left the panel hides.
     reopenRounds(0);
 }

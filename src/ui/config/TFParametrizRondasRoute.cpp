@@ -1,19 +1,18 @@
 // The route panel: the points still available for the current round, and its route.
-#include "core/config/PostRow.h"
 #include "core/config/RoundConfigSql.h"
-#include "core/config/RouteEntry.h"
+#include "core/config/RoundConfigStore.h"
 #include "core/db/LikePattern.h"
 #include "core/db/Query.h"
 #include "ui/common/RemovalQuestion.h"
 #include "ui/common/SearchEdit.h"
 #include "ui/common/WaitScope.h"
 #include "ui/common/WindowHost.h"
-#include "ui/config/PositionSpinBox.h"
 #include "ui/config/TFParametrizRondas.h"
 #include "ui/config/TFPosPnt.h"
 #include "ui/shell/MessageDialog.h"
 
 #include <QLabel>
+#include <QTableView>
 
 namespace
 {
@@ -57,9 +56,8 @@ void TFParametrizRondas::BtInserirPntRondaClick()
     const QVariant following = MSPR->value(QStringLiteral("IdReRdPnt"));
 
     // The round or the point may have been removed by another copy since they were listed.
-    reloadWhenGone(
-        [&] { RouteEntry::add(*m_host.MSLigacaoBD(), cIdInstalacaoSel, roundAtCursor(), added.toInt()); },
-        [this] { CarregarRondas(); });
+    reloadWhenGone([&] { store().addRouteEntry(roundAtCursor(), added.toInt()); },
+                   [this] { CarregarRondas(); });
 
     CarregarPntRdDisp();
     MSPR->locate(QStringLiteral("IdReRdPnt"), following);
@@ -73,7 +71,8 @@ void TFParametrizRondas::BtApagarClick()
             MSQPntValid->value(QStringLiteral("DescLocal")).toString(), LbRondaId->text())))
         return;
     WaitScope wait(m_host.mainWindow());
-    reloadWhenGone([this] { MSQPntValid->remove(); }, [this] { CarregarPntRdDisp(); });
+    const int entry = MSQPntValid->value(QStringLiteral("IdRegRdPVal")).toInt();
+    reloadWhenGone([this, entry] { store().removeRouteEntry(entry); }, [this] { CarregarPntRdDisp(); });
     CarregarPntRdDisp();
 }
 
@@ -83,14 +82,17 @@ void TFParametrizRondas::DBAdvGrid2ClickCell(int row, int column)
     if (column != positionColumn || !MSQPntValid->isOpen() || MSQPntValid->isEmpty())
         return;
     TFPosPnt dialog(m_janelaOK, m_host.mainWindow());
-    dialog.EdPos->setValue(MSQPntValid->value(QStringLiteral("IdPos")).toInt());
-    // The entry keeps its place in the list until the route is next loaded.
+    dialog.setPosition(MSQPntValid->value(QStringLiteral("AuxPos")).toInt());
+    const int entry = MSQPntValid->value(QStringLiteral("IdRegRdPVal")).toInt();
     dialog.setSave([&] {
         reloadWhenGone(
             [&] {
-                MSQPntValid->edit();
-                MSQPntValid->setValue(QStringLiteral("IdPos"), int(dialog.EdPos->position()));
-                postRow(*MSQPntValid);
+                const int position = int(dialog.position());
+                store().setPosition(entry, position);
+                // The entry keeps its place in the list until the route is next loaded: only the
+                // position it shows changes.
+                MSQPntValid->setValue(QStringLiteral("AuxPos"), position);
+                DBAdvGrid2->viewport()->update();
             },
             [this] { CarregarPntRdDisp(); });
     });

@@ -15,6 +15,16 @@ TFPosPnt::TFPosPnt(MessageDialog *janelaOK, QWidget *parent)
     fields()->addWidget(EdPos, 0, 0);
 }
 
+qint64 TFPosPnt::position() const
+{
+    return EdPos->position();
+}
+
+void TFPosPnt::setPosition(int position)
+{
+    EdPos->setValue(position);
+}
+
 bool TFPosPnt::check()
 {
     if (RoutePosition::inRange(EdPos->position()))

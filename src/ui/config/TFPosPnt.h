@@ -12,8 +12,13 @@ class TFPosPnt : public EditDialog
 public:
     TFPosPnt(MessageDialog *janelaOK, QWidget *parent);
 
-    PositionSpinBox *EdPos;
+    // The whole number typed, which check() has found in range when the dialog ends with Yes.
+    qint64 position() const;
+    void setPosition(int position);
 
 protected:
     bool check() override;
+
+private:
+    PositionSpinBox *EdPos;
 };

@@ -24,6 +24,13 @@ public:
 
     TFEntradaPassword(Connection *connection, SessionContext &session, int idInstalacaoSel, QWidget *parent);
 
+    void BtValidarPasswordClick();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void done(int result) override;
+
+private:
     QComboBox *CBNomeUtiliz;
     QLineEdit *EdPassword;
     QPushButton *BtValidarPassword;
@@ -34,13 +41,6 @@ public:
     QTimer *TimerPassWord;
     Query *MSQUtilizadores;
 
-    void BtValidarPasswordClick();
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-    void done(int result) override;
-
-private:
     void buildControls();
     void CarregarUtilizadores(int idInstalacaoSel);
     bool ValidarPassword();

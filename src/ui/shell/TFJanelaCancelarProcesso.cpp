@@ -54,6 +54,11 @@ void TFJanelaCancelarProcesso::BtCancelarProcessoClick()
     hide();
 }
 
+void TFJanelaCancelarProcesso::setStep(const QString &text)
+{
+    LbIndex->setText(text);
+}
+
 void TFJanelaCancelarProcesso::TimerJanelaTimer()
 {
     const int next = AdvEstadoProcesso->position() + 5;

@@ -15,6 +15,7 @@ class TFParametrizarAplicacao : public QWidget
 public:
     explicit TFParametrizarAplicacao(QWidget *parent = nullptr);
 
+private:
     QLabel *LbNome;
     QLineEdit *EdNomeBaseDados;
     QPushButton *BtNomeBaseDados;
@@ -22,6 +23,5 @@ public:
     QPushButton *BtPainelCancelar;
     QPushButton *BtFechar;
 
-private:
     QWidget *buildTopPanel();
 };

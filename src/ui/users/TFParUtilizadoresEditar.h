@@ -21,19 +21,6 @@ class TFParUtilizadoresEditar : public QDialog
 public:
     TFParUtilizadoresEditar(MessageDialog *janelaOK, QWidget *parent);
 
-    QLabel *LbNome;
-    QLineEdit *EdNomeUtilizador;
-    QPushButton *BtNomeUtilizador;
-    QLabel *Label2;
-    QLineEdit *EdPassword;
-    QPushButton *BtPassword;
-    QLabel *Label3;
-    QLineEdit *EdEmail;
-    QPushButton *BtEmail;
-    QGroupBox *RGEstado;
-    QPushButton *BtGravar;
-    QPushButton *BtCancelar;
-
     void BtGravarClick();
     // Run by "Gravar" while the dialog is open: when it fails, the error is shown and the dialog
     // stays open with what was typed, to retry or cancel; when the user is gone, it closes.
@@ -47,6 +34,19 @@ public:
     void setProfileEnabled(bool enabled);
 
 private:
+    QLabel *LbNome;
+    QLineEdit *EdNomeUtilizador;
+    QPushButton *BtNomeUtilizador;
+    QLabel *Label2;
+    QLineEdit *EdPassword;
+    QPushButton *BtPassword;
+    QLabel *Label3;
+    QLineEdit *EdEmail;
+    QPushButton *BtEmail;
+    QGroupBox *RGEstado;
+    QPushButton *BtGravar;
+    QPushButton *BtCancelar;
+
     QPushButton *clearButton(QLineEdit *edit, const QString &name);
     QGroupBox *buildProfile();
 

@@ -13,6 +13,16 @@ int ConfigFixture::insert(const QString &table, const QString &key, const QVaria
     return TestRows::insertRow(m_connection, table, key, values);
 }
 
+Connection &ConfigFixture::reuse(std::unique_ptr<Connection> &kept, const ConnectionParams &params)
+{
+    if (!kept || kept->params().database != params.database) {
+        kept = std::make_unique<Connection>();
+        kept->setParams(params);
+        kept->open();
+    }
+    return *kept;
+}
+
 int ConfigFixture::installation(const QString &name)
 {
     return insert(QStringLiteral("Instalacao"), QStringLiteral("IdRegInst"),

@@ -3,8 +3,10 @@
 #include <QString>
 #include <QStringList>
 #include <QVariantMap>
+#include <memory>
 
 class Connection;
+struct ConnectionParams;
 
 // The rows a round configuration case needs, written on a test database, and what the cases read
 // back from it.
@@ -12,6 +14,10 @@ class ConfigFixture
 {
 public:
     explicit ConfigFixture(Connection &connection) : m_connection(connection) {}
+
+    // The connection to the backend's database, opened at its first case and kept for the next
+    // ones on the same database.
+    static Connection &reuse(std::unique_ptr<Connection> &kept, const ConnectionParams &params);
 
     int installation(const QString &name);
     int point(int installation, const QString &description, int activo = 1);

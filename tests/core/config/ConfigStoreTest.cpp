@@ -22,12 +22,7 @@ class ConfigStoreTest : public QObject
     Connection &connection()
     {
         QFETCH_GLOBAL(TestBackend, backend);
-        if (!m_connection || m_connection->params().database != backend.params.database) {
-            m_connection = std::make_unique<Connection>();
-            m_connection->setParams(backend.params);
-            m_connection->open();
-        }
-        return *m_connection;
+        return ConfigFixture::reuse(m_connection, backend.params);
     }
 
     QStringList states(int installation)

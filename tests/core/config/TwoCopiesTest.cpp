@@ -5,6 +5,7 @@
 #include "core/config/CascadeRemoval.h"
 #include "core/config/PostRow.h"
 #include "core/config/RoundConfigSql.h"
+#include "core/config/RoundConfigStore.h"
 #include "core/config/RouteEntry.h"
 #include "core/db/Connection.h"
 #include "core/db/Query.h"
@@ -89,6 +90,43 @@ private slots:
         // The connection is sound: no reconnection is asked for.
         QCOMPARE(errors.count(), 0);
         QVERIFY(c->a.isOpen());
+    }
+
+    // Copy A's window writes, through its store, a row that copy B's has just removed: each write
+    // says so, and copy B's removal stands.
+    void storeWriteOfARemovedRowSaysSo()
+    {
+        auto c = open();
+        const int entry = c->rows.entry(c->installation, c->round, c->point, 1);
+        RoundConfigStore a(c->a, c->installation);
+        RoundConfigStore b(c->b, c->installation);
+        QCOMPARE(b.ensureStates(), 30);
+        const int firstState =
+            c->rows
+                .column(QStringLiteral("Select IdRegRdEst from RondasEstado Where ApIdInstalacao = :PAR_ID "
+                                       "Order By IdRegRdEst"),
+                        {{QStringLiteral("PAR_ID"), c->installation}})
+                .first()
+                .toInt();
+        c->rows.exec(QStringLiteral("Delete from RondasEstado where IdRegRdEst = :PAR_ID"),
+                     {{QStringLiteral("PAR_ID"), firstState}});
+        QVERIFY_THROWS_EXCEPTION(
+            RowGone, a.changeState(firstState, {1, QStringLiteral("Porta"), 0, QStringLiteral("")}));
+
+        b.removeRouteEntry(entry);
+        QVERIFY_THROWS_EXCEPTION(RowGone, a.setPosition(entry, 5));
+        QVERIFY_THROWS_EXCEPTION(RowGone, a.removeRouteEntry(entry));
+
+        b.removePoint(c->point);
+        QVERIFY_THROWS_EXCEPTION(RowGone, a.changePoint(c->point, QStringLiteral("Portão norte"), 1));
+        QVERIFY_THROWS_EXCEPTION(RowGone, a.removePoint(c->point));
+        b.removeRound(c->round);
+        QVERIFY_THROWS_EXCEPTION(RowGone, a.changeRound(c->round, QStringLiteral("Dia"), 10));
+        QVERIFY_THROWS_EXCEPTION(RowGone, a.removeRound(c->round));
+
+        for (const char *table : {"RondasPonto", "RondaNome", "RondaPntValid"})
+            QCOMPARE(c->rowsOf(QLatin1String(table)), 0);
+        QCOMPARE(c->rowsOf(QStringLiteral("RondasEstado")), 29);
     }
 
     // Copy A adds to a route a point (or to a round) that copy B has just removed.

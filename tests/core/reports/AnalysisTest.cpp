@@ -13,8 +13,11 @@
 #include "core/reports/AnalysisPeriod.h"
 #include "core/reports/AnalysisWorkbook.h"
 #include "core/reports/WeeklyAnalysis.h"
+#include "core/util/AppError.h"
 #include "xls/XlsError.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QJsonObject>
 #include <QSqlDatabase>
 #include <QTemporaryDir>
@@ -124,6 +127,58 @@ private slots:
         QTEST(int(all), "all");
         QTEST(int(ofStates), "ofStates");
         QTEST(texts.value(texts.size() - 1), "lastText");
+    }
+
+    // An existing file is replaced only when its mode lets the user write it, and the workbook
+    // keeps that mode; a read-only one is refused, saying so, and left as it was.
+    void savedOverExistingFile_data()
+    {
+        QTest::addColumn<QFile::Permissions>("mode");
+        QTest::addColumn<bool>("replaced");
+        const QFile::Permissions owner =
+            QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser;
+        QTest::newRow("owner writes, group reads") << (owner | QFile::ReadGroup) << true;
+        QTest::newRow("others read") << (owner | QFile::ReadOther) << true;
+        QTest::newRow("read-only") << (QFile::ReadOwner | QFile::ReadUser | QFile::ReadGroup |
+                                       QFile::ReadOther)
+                                   << false;
+    }
+    void savedOverExistingFile()
+    {
+        QFETCH(QFile::Permissions, mode);
+        QFETCH(bool, replaced);
+        WeeklyAnalysis analysis(db->connection, request());
+        analysis.build();
+        const QString out = tmp.filePath(QStringLiteral("existente.xls"));
+        QFile::remove(out);
+        QFile old(out);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("old workbook");
+        old.close();
+        QVERIFY(QFile::setPermissions(out, mode));
+        const QFile::Permissions before = QFileInfo(out).permissions();
+        if (replaced) {
+            analysis.saveAs(out);
+            const QString problems = ReaderCheck::run(out, AnalysisMonth::expected(QDate(2026, 12, 14)));
+            QVERIFY2(problems.isEmpty(), qPrintable(problems));
+        } else {
+            try {
+                analysis.saveAs(out);
+                QFAIL("a read-only file was replaced");
+            } catch (const AppError &error) {
+                QVERIFY2(error.message().contains(QStringLiteral("só pode ser lido")),
+                         qPrintable(error.message()));
+            }
+            QVERIFY(old.open(QIODevice::ReadOnly));
+            QCOMPARE(old.readAll(), QByteArray("old workbook"));
+            old.close();
+        }
+        QCOMPARE(QFileInfo(out).permissions(), before);
+        // Nothing is left beside it.
+        QCOMPARE(QDir(tmp.path()).entryList({QStringLiteral("existente.xls*")}, QDir::Files | QDir::Hidden),
+                 QStringList{QStringLiteral("existente.xls")});
+        QFile::setPermissions(out, QFile::ReadOwner | QFile::WriteOwner);
+        QFile::remove(out);
     }
 
     // A workbook that cannot be made leaves a file of the chosen name as it was.

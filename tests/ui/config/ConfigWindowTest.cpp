@@ -3,6 +3,7 @@
 #include "ShellFixture.h"
 #include "TestBackends.h"
 #include "ui/common/SearchEdit.h"
+#include "ui/config/EditDialog.h"
 #include "ui/config/FlagRadioGroup.h"
 #include "ui/config/PositionSpinBox.h"
 #include "ui/config/TFParametrizNomeRd.h"
@@ -146,8 +147,8 @@ private slots:
         QCOMPARE(first->installationId(), installations[0]);
         // The first window's dialogs name its own installation, not the one selected now.
         onModal<TFParametrizRdAvisos>([](TFParametrizRdAvisos *dialog) {
-            QCOMPARE(dialog->LbInstalacao->text(), QStringLiteral("Armazém Central"));
-            dialog->BtCancelar->click();
+            QCOMPARE(control<QLabel>(*dialog, "LbInstalacao")->text(), QStringLiteral("Armazém Central"));
+            control<QPushButton>(*dialog, "BtCancelar")->click();
         });
         control<QPushButton>(*first, "BtAlterarEst")->click();
         QVERIFY(openWindow(0));
@@ -204,13 +205,13 @@ private slots:
         select(control<QTableView>(*window, "DBGridEst"), 4);
         onModal<TFParametrizRdAvisos>([&](TFParametrizRdAvisos *dialog) {
             QCOMPARE(dialog->windowTitle(), QStringLiteral("Parametrizar avisos"));
-            QCOMPARE(dialog->LbInstalacao->text(), QStringLiteral("Armazém Central"));
-            QCOMPARE(dialog->EdAviso->text(), QStringLiteral("Reserva"));
-            dialog->EdAviso->setText(aviso);
-            dialog->EdEmailAviso->setText(email);
-            dialog->RGActivo->setItemIndex(1);
-            dialog->RGEnvioEMail->setItemIndex(envio);
-            dialog->BtGravar->click();
+            QCOMPARE(control<QLabel>(*dialog, "LbInstalacao")->text(), QStringLiteral("Armazém Central"));
+            QCOMPARE(control<QLineEdit>(*dialog, "EdAviso")->text(), QStringLiteral("Reserva"));
+            control<QLineEdit>(*dialog, "EdAviso")->setText(aviso);
+            control<QLineEdit>(*dialog, "EdEmailAviso")->setText(email);
+            control<FlagRadioGroup>(*dialog, "RGActivo")->setItemIndex(1);
+            control<FlagRadioGroup>(*dialog, "RGEnvioEMail")->setItemIndex(envio);
+            control<QPushButton>(*dialog, "BtGravar")->click();
             if (dialog->isVisible())
                 dialog->close(); // the close box: nothing is written
         });
@@ -226,6 +227,98 @@ private slots:
                  refused.isEmpty() ? QStringLiteral("LIGADO") : QStringLiteral("DESLIGADO"));
         QCOMPARE(current(control<QTableView>(*window, "DBGridEst"), 3),
                  refused.isEmpty() && envio ? QStringLiteral("LIGADO") : QStringLiteral("DESLIGADO"));
+    }
+
+    // Another copy removed the row while its dialog was open: "Gravar" says so, closes the dialog,
+    // and the list is read again without the row; nothing is written.
+    void changeOfRowRemovedElsewhere()
+    {
+        start();
+        const int inst = installations[0];
+        const int cave = rows->point(inst, QStringLiteral("Cave"));
+        rows->point(inst, QStringLiteral("Portão"));
+        const int noite = rows->round(inst, QStringLiteral("Noite"));
+        rows->round(inst, QStringLiteral("Tarde"));
+        const int entry = rows->entry(inst, noite, cave, 4);
+        TFParametrizRondas *window = openWindow(0);
+        QVERIFY(window);
+        const QVariantMap key{{QStringLiteral("PAR_I"), inst}};
+        const QString gone =
+            QStringLiteral("O registo já não existe: foi apagado noutro posto. Nada foi gravado e a "
+                           "lista foi actualizada...");
+        // Runs `open`, which opens an edit dialog; the row goes meanwhile, then "Gravar". True when
+        // the dialog closed itself.
+        auto saveAfterRemoval = [&](const QString &removal, int removed, const std::function<void()> &open) {
+            bool closed = false;
+            onModalWidget([&](QWidget *widget) {
+                auto *dialog = qobject_cast<EditDialog *>(widget);
+                if (!dialog)
+                    return false;
+                rows->exec(removal, {{QStringLiteral("PAR_K"), removed}});
+                control<QPushButton>(*dialog, "BtGravar")->click();
+                closed = !dialog->isVisible();
+                if (!closed)
+                    dialog->close();
+                return true;
+            });
+            open();
+            return closed;
+        };
+
+        // A state.
+        select(control<QTableView>(*window, "DBGridEst"), 2);
+        const int thirdState =
+            rows->column(QStringLiteral("Select IdRegRdEst from RondasEstado Where ApIdInstalacao = :PAR_I "
+                                        "Order By IdRegRdEst"),
+                         key)[2]
+                .toInt();
+        DialogSeam::clear();
+        QVERIFY(saveAfterRemoval(QStringLiteral("Delete from RondasEstado Where IdRegRdEst = :PAR_K"),
+                                 thirdState,
+                                 [&] { control<QPushButton>(*window, "BtAlterarEst")->click(); }));
+        QCOMPARE(DialogSeam::texts(QStringLiteral("ErrorDisplay")), QStringList{gone});
+        QCOMPARE(control<QTableView>(*window, "DBGridEst")->model()->rowCount(), 29);
+
+        // A route entry's position, on the route of the first round.
+        control<QTabWidget>(*window, "Pagina")->setCurrentIndex(2);
+        QCOMPARE(column(control<QTableView>(*window, "DBAdvGrid2"), 1), QStringList{"Cave"});
+        DialogSeam::clear();
+        QTableView *route = control<QTableView>(*window, "DBAdvGrid2");
+        QVERIFY(saveAfterRemoval(
+            QStringLiteral("Delete from RondaPntValid Where IdRegRdPVal = :PAR_K"), entry, [&] {
+                QTest::mouseClick(route->viewport(), Qt::LeftButton, {},
+                                  route->visualRect(route->model()->index(0, 2)).center());
+            }));
+        QCOMPARE(DialogSeam::texts(QStringLiteral("ErrorDisplay")), QStringList{gone});
+        QCOMPARE(route->model()->rowCount(), 0);
+
+        // A round.
+        DialogSeam::clear();
+        QVERIFY(saveAfterRemoval(QStringLiteral("Delete from RondaNome Where IdRegRdNome = :PAR_K"), noite,
+                                 [&] { control<QPushButton>(*window, "BtAlterarRId")->click(); }));
+        QCOMPARE(DialogSeam::texts(QStringLiteral("ErrorDisplay")), QStringList{gone});
+        QCOMPARE(column(control<QTableView>(*window, "DBGridAreas"), 0), QStringList{"Tarde"});
+
+        // A point.
+        control<QTabWidget>(*window, "Pagina")->setCurrentIndex(1);
+        select(control<QTableView>(*window, "DBGridPR"), 0);
+        DialogSeam::clear();
+        QVERIFY(saveAfterRemoval(QStringLiteral("Delete from RondasPonto Where IdReRdPnt = :PAR_K"), cave,
+                                 [&] { control<QPushButton>(*window, "BtAlterarPR")->click(); }));
+        QCOMPARE(DialogSeam::texts(QStringLiteral("ErrorDisplay")), QStringList{gone});
+        QCOMPARE(column(control<QTableView>(*window, "DBGridPR"), 2), QStringList{"Portão"});
+
+        QCOMPARE(
+            rows->column(QStringLiteral("Select NomeId from RondaNome Where ApIdInstalacao = :PAR_I"), key),
+            QStringList{"Tarde"});
+        QCOMPARE(rows->column(
+                     QStringLiteral("Select DescLocal from RondasPonto Where ApIdInstalacao = :PAR_I"), key),
+                 QStringList{"Portão"});
+        // The cases that follow count the rounds and points of the whole database.
+        for (const char *table : {"RondaNome", "RondasPonto"})
+            rows->exec(
+                QStringLiteral("Delete from %1 Where ApIdInstalacao = :PAR_I").arg(QLatin1String(table)),
+                key);
     }
 
     // Create, change (the point stays selected), remove with its readings and route entries.
@@ -254,12 +347,12 @@ private slots:
 
         // A blank description is refused and the dialog stays open; blanks around text are kept.
         onModal<TFParametrizRdPnt>([](TFParametrizRdPnt *dialog) {
-            QCOMPARE(dialog->RGActivo->itemIndex(), 1);
-            dialog->EdDescLocal->setText(QStringLiteral("   "));
-            dialog->BtGravar->click();
+            QCOMPARE(control<FlagRadioGroup>(*dialog, "RGActivo")->itemIndex(), 1);
+            control<QLineEdit>(*dialog, "EdDescLocal")->setText(QStringLiteral("   "));
+            control<QPushButton>(*dialog, "BtGravar")->click();
             QVERIFY(dialog->isVisible());
-            dialog->EdDescLocal->setText(QStringLiteral("  Bar  "));
-            dialog->BtGravar->click();
+            control<QLineEdit>(*dialog, "EdDescLocal")->setText(QStringLiteral("  Bar  "));
+            control<QPushButton>(*dialog, "BtGravar")->click();
         });
         control<QPushButton>(*window, "BtInserirPR")->click();
         QCOMPARE(messages(), QStringList{QStringLiteral("Introduza a descrição do ponto de ronda...")});
@@ -269,10 +362,10 @@ private slots:
         // "Cave" renamed "Zona" moves to the end and stays selected; switched off.
         select(control<QTableView>(*window, "DBGridPR"), 1);
         onModal<TFParametrizRdPnt>([](TFParametrizRdPnt *dialog) {
-            QCOMPARE(dialog->EdDescLocal->text(), QStringLiteral("Cave"));
-            dialog->EdDescLocal->setText(QStringLiteral("Zona"));
-            dialog->RGActivo->setItemIndex(0);
-            dialog->BtGravar->click();
+            QCOMPARE(control<QLineEdit>(*dialog, "EdDescLocal")->text(), QStringLiteral("Cave"));
+            control<QLineEdit>(*dialog, "EdDescLocal")->setText(QStringLiteral("Zona"));
+            control<FlagRadioGroup>(*dialog, "RGActivo")->setItemIndex(0);
+            control<QPushButton>(*dialog, "BtGravar")->click();
         });
         control<QPushButton>(*window, "BtAlterarPR")->click();
         QCOMPARE(current(control<QTableView>(*window, "DBGridPR"), 2), QStringLiteral("Zona"));
@@ -280,8 +373,8 @@ private slots:
 
         // Cancelling writes nothing.
         onModal<TFParametrizRdPnt>([](TFParametrizRdPnt *dialog) {
-            dialog->EdDescLocal->setText(QStringLiteral("Outro"));
-            dialog->BtCancelar->click();
+            control<QLineEdit>(*dialog, "EdDescLocal")->setText(QStringLiteral("Outro"));
+            control<QPushButton>(*dialog, "BtCancelar")->click();
         });
         control<QPushButton>(*window, "BtAlterarPR")->click();
         QCOMPARE(current(control<QTableView>(*window, "DBGridPR"), 2), QStringLiteral("Zona"));
@@ -327,13 +420,13 @@ private slots:
         QVERIFY(window);
         control<QTabWidget>(*window, "Pagina")->setCurrentIndex(1);
         onModal<TFParametrizRdPnt>([](TFParametrizRdPnt *dialog) {
-            dialog->EdDescLocal->setText(QStringLiteral("Cave funda"));
-            dialog->RGActivo->setItemIndex(0);
-            dialog->BtGravar->click();
+            control<QLineEdit>(*dialog, "EdDescLocal")->setText(QStringLiteral("Cave funda"));
+            control<FlagRadioGroup>(*dialog, "RGActivo")->setItemIndex(0);
+            control<QPushButton>(*dialog, "BtGravar")->click();
             // The refused save keeps the dialog open with what was typed, to retry or cancel.
             QVERIFY(dialog->isVisible());
-            QCOMPARE(dialog->EdDescLocal->text(), QStringLiteral("Cave funda"));
-            dialog->BtCancelar->click();
+            QCOMPARE(control<QLineEdit>(*dialog, "EdDescLocal")->text(), QStringLiteral("Cave funda"));
+            control<QPushButton>(*dialog, "BtCancelar")->click();
         });
         control<QPushButton>(*window, "BtAlterarPR")->click();
         QCOMPARE(DialogSeam::texts(QStringLiteral("ErrorDisplay")).size(), 1);
@@ -363,12 +456,13 @@ private slots:
         for (const QString &typed : {QStringLiteral("1a2x99999"), QString()}) {
             onModal<TFParametrizNomeRd>([typed](TFParametrizNomeRd *dialog) {
                 QCOMPARE(dialog->windowTitle(), QStringLiteral("Parametrizar nomes das rondas"));
-                dialog->BtGravar->click();
+                control<QPushButton>(*dialog, "BtGravar")->click();
                 QVERIFY(dialog->isVisible());
-                dialog->EdNomeId->setText(typed.isEmpty() ? QStringLiteral("Ronda da noite")
-                                                          : QStringLiteral("Inspeção diária"));
-                QTest::keyClicks(dialog->EdTempo, typed);
-                dialog->BtGravar->click();
+                control<QLineEdit>(*dialog, "EdNomeId")
+                    ->setText(typed.isEmpty() ? QStringLiteral("Ronda da noite")
+                                              : QStringLiteral("Inspeção diária"));
+                QTest::keyClicks(control<QLineEdit>(*dialog, "EdTempo"), typed);
+                control<QPushButton>(*dialog, "BtGravar")->click();
             });
             control<QPushButton>(*window, "BtInserirRId")->click();
         }
@@ -400,9 +494,9 @@ private slots:
 
         // Changing keeps the round current; removing the last round hides the panel.
         onModal<TFParametrizNomeRd>([](TFParametrizNomeRd *dialog) {
-            QCOMPARE(dialog->EdTempo->text(), QStringLiteral("1299"));
-            dialog->EdNomeId->setText(QStringLiteral("Verificação"));
-            dialog->BtGravar->click();
+            QCOMPARE(control<QLineEdit>(*dialog, "EdTempo")->text(), QStringLiteral("1299"));
+            control<QLineEdit>(*dialog, "EdNomeId")->setText(QStringLiteral("Verificação"));
+            control<QPushButton>(*dialog, "BtGravar")->click();
         });
         control<QPushButton>(*window, "BtAlterarRId")->click();
         QCOMPARE(current(control<QTableView>(*window, "DBGridAreas"), 0), QStringLiteral("Verificação"));
@@ -437,13 +531,13 @@ private slots:
         QVERIFY(window);
         control<QTabWidget>(*window, "Pagina")->setCurrentIndex(2);
         onModal<TFParametrizNomeRd>([](TFParametrizNomeRd *dialog) {
-            QTRY_COMPARE(QApplication::focusWidget(), dialog->EdNomeId);
-            QTest::keyClicks(dialog->EdNomeId, QStringLiteral("Ronda curta"));
-            QTest::keyClick(dialog->EdNomeId, Qt::Key_Tab);
-            QCOMPARE(QApplication::focusWidget(), dialog->EdTempo);
-            QTest::keyClicks(dialog->EdTempo, QStringLiteral("15"));
+            QTRY_COMPARE(QApplication::focusWidget(), control<QLineEdit>(*dialog, "EdNomeId"));
+            QTest::keyClicks(control<QLineEdit>(*dialog, "EdNomeId"), QStringLiteral("Ronda curta"));
+            QTest::keyClick(control<QLineEdit>(*dialog, "EdNomeId"), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), control<QLineEdit>(*dialog, "EdTempo"));
+            QTest::keyClicks(control<QLineEdit>(*dialog, "EdTempo"), QStringLiteral("15"));
             QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("BtTempo")), Qt::LeftButton);
-            QCOMPARE(dialog->EdTempo->text(), QString());
+            QCOMPARE(control<QLineEdit>(*dialog, "EdTempo")->text(), QString());
             QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("20"));
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         });
@@ -452,7 +546,7 @@ private slots:
                  QStringList{QStringLiteral("Ronda curta")});
         QCOMPARE(column(control<QTableView>(*window, "DBGridAreas"), 1), QStringList{QStringLiteral("20")});
         onModal<TFParametrizNomeRd>([](TFParametrizNomeRd *dialog) {
-            dialog->EdNomeId->setText(QStringLiteral("Outra"));
+            control<QLineEdit>(*dialog, "EdNomeId")->setText(QStringLiteral("Outra"));
             QTest::keyClick(dialog, Qt::Key_Escape);
         });
         control<QPushButton>(*window, "BtAlterarRId")->click();
@@ -495,12 +589,16 @@ private slots:
         select(control<QTableView>(*window, "DBAdvGrid2"), 2);
         onModal<TFPosPnt>([](TFPosPnt *dialog) {
             QCOMPARE(dialog->windowTitle(), QStringLiteral("Posição "));
-            QCOMPARE(dialog->EdPos->value(), 0);
-            dialog->EdPos->findChild<QLineEdit *>()->setText(QStringLiteral("40000"));
-            dialog->BtGravar->click();
+            QCOMPARE(control<PositionSpinBox>(*dialog, "EdPos")->value(), 0);
+            control<PositionSpinBox>(*dialog, "EdPos")
+                ->findChild<QLineEdit *>()
+                ->setText(QStringLiteral("40000"));
+            control<QPushButton>(*dialog, "BtGravar")->click();
             QVERIFY(dialog->isVisible());
-            dialog->EdPos->findChild<QLineEdit *>()->setText(QStringLiteral("-5"));
-            dialog->BtGravar->click();
+            control<PositionSpinBox>(*dialog, "EdPos")
+                ->findChild<QLineEdit *>()
+                ->setText(QStringLiteral("-5"));
+            control<QPushButton>(*dialog, "BtGravar")->click();
         });
         const QRect cell = control<QTableView>(*window, "DBAdvGrid2")
                                ->visualRect(control<QTableView>(*window, "DBAdvGrid2")->model()->index(2, 2));
@@ -541,8 +639,8 @@ private slots:
             select(control<QTableView>(*window, "DBGridPR"), 4);
             QCOMPARE(current(control<QTableView>(*window, "DBGridPR"), 2), QStringLiteral("Portão"));
             onModal<TFParametrizRdPnt>([activo](TFParametrizRdPnt *dialog) {
-                dialog->RGActivo->setItemIndex(activo);
-                dialog->BtGravar->click();
+                control<FlagRadioGroup>(*dialog, "RGActivo")->setItemIndex(activo);
+                control<QPushButton>(*dialog, "BtGravar")->click();
             });
             control<QPushButton>(*window, "BtAlterarPR")->click();
             control<QTabWidget>(*window, "Pagina")->setCurrentIndex(2);

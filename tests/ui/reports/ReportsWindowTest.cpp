@@ -172,9 +172,9 @@ private slots:
             if (done)
                 return;
             if (auto *progress = window->findChild<TFJanelaCancelarProcesso *>()) {
-                seen << progress->LbIndex->text();
-                if (progress->LbIndex->text() == AnalysisMonth::stateName(1)) {
-                    progress->BtCancelarProcesso->click();
+                seen << control<QLabel>(*progress, "LbIndex")->text();
+                if (control<QLabel>(*progress, "LbIndex")->text() == AnalysisMonth::stateName(1)) {
+                    control<QPushButton>(*progress, "BtCancelarProcesso")->click();
                     return;
                 }
             }

@@ -1,4 +1,5 @@
 // The shared dialogs, shown for real (no answers given in advance), and the default error display.
+#include "ModalDialogs.h"
 #include "core/db/DbError.h"
 #include "ui/shell/CircularProgress.h"
 #include "ui/shell/DialogSeam.h"
@@ -95,25 +96,27 @@ private slots:
         TFJanelaCancelarProcesso::ProcessoCancelado = true;
         auto window = std::make_unique<TFJanelaCancelarProcesso>(nullptr);
         QVERIFY(!TFJanelaCancelarProcesso::ProcessoCancelado);
-        QCOMPARE(window->LbIndex->text(), QStringLiteral("--"));
+        QCOMPARE(control<QLabel>(*window, "LbIndex")->text(), QStringLiteral("--"));
         QCOMPARE(window->windowTitle(), QStringLiteral("----"));
-        QVERIFY(window->TimerJanela->isActive());
-        QCOMPARE(window->TimerJanela->interval(), 1000);
+        QVERIFY(control<QTimer>(*window, "TimerJanela")->isActive());
+        QCOMPARE(control<QTimer>(*window, "TimerJanela")->interval(), 1000);
 
         // The indicator moves by 5 at each tick and goes back to 5 when it reaches 90.
         QList<int> positions;
         for (int tick = 0; tick < 18; ++tick) {
-            emit window->TimerJanela->timeout({});
-            positions << window->AdvEstadoProcesso->position();
+            emit control<QTimer>(*window, "TimerJanela")->timeout({});
+            positions << control<CircularProgress>(*window, "AdvEstadoProcesso")->position();
         }
         QCOMPARE(positions.mid(0, 3), (QList<int>{10, 15, 20}));
         QCOMPARE(positions.mid(15, 3), (QList<int>{85, 5, 10}));
+        window->setStep(QStringLiteral("Ronda da noite"));
+        QCOMPARE(control<QLabel>(*window, "LbIndex")->text(), QStringLiteral("Ronda da noite"));
 
         window->show();
-        QTest::mouseClick(window->BtCancelarProcesso, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(*window, "BtCancelarProcesso"), Qt::LeftButton);
         QVERIFY(TFJanelaCancelarProcesso::ProcessoCancelado);
         QVERIFY(!window->isVisible());
-        QVERIFY(!window->TimerJanela->isActive());
+        QVERIFY(!control<QTimer>(*window, "TimerJanela")->isActive());
 
         window = std::make_unique<TFJanelaCancelarProcesso>(nullptr);
         QVERIFY(!TFJanelaCancelarProcesso::ProcessoCancelado);

@@ -44,11 +44,11 @@ void onLoginDialog(std::function<void(TFEntradaPassword *)> act)
 bool login(TFMain &main, const QString &name, const QString &password)
 {
     onLoginDialog([=](TFEntradaPassword *dialog) {
-        dialog->CBNomeUtiliz->setCurrentText(name);
-        dialog->EdPassword->setText(password);
-        dialog->BtValidarPassword->click();
+        control<QComboBox>(*dialog, "CBNomeUtiliz")->setCurrentText(name);
+        control<QLineEdit>(*dialog, "EdPassword")->setText(password);
+        control<QPushButton>(*dialog, "BtValidarPassword")->click();
         if (dialog->isVisible())
-            dialog->BtCancelar->click();
+            control<QPushButton>(*dialog, "BtCancelar")->click();
     });
     control<QPushButton>(main, "BtInicioSessao")->click();
     return main.context().cLoginOK;

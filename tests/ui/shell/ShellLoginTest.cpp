@@ -35,8 +35,8 @@ class ShellLoginTest : public QObject
     static QStringList names(const TFEntradaPassword *dialog)
     {
         QStringList out;
-        for (int i = 0; i < dialog->CBNomeUtiliz->count(); ++i)
-            out << dialog->CBNomeUtiliz->itemText(i);
+        for (int i = 0; i < control<QComboBox>(*dialog, "CBNomeUtiliz")->count(); ++i)
+            out << control<QComboBox>(*dialog, "CBNomeUtiliz")->itemText(i);
         return out;
     }
 
@@ -87,11 +87,11 @@ private slots:
         SessionContext group = groupSession();
         QPointer<TFEntradaPassword> dialog = open(group);
         QCOMPARE(names(dialog), (QStringList{QStringLiteral("Ana"), QStringLiteral("bruno")}));
-        QCOMPARE(dialog->CBNomeUtiliz->currentIndex(), 0);
-        QCOMPARE(dialog->LbVersao->text(), QStringLiteral("4.0 2014.10.08"));
-        QCOMPARE(dialog->LbHoraData->text(), QStringLiteral("05.03.2024 10:11:12"));
+        QCOMPARE(control<QComboBox>(*dialog, "CBNomeUtiliz")->currentIndex(), 0);
+        QCOMPARE(control<QLabel>(*dialog, "LbVersao")->text(), QStringLiteral("4.0 2014.10.08"));
+        QCOMPARE(control<QLabel>(*dialog, "LbHoraData")->text(), QStringLiteral("05.03.2024 10:11:12"));
         // The user types his password at once.
-        QTRY_COMPARE(QApplication::focusWidget(), dialog->EdPassword);
+        QTRY_COMPARE(QApplication::focusWidget(), control<QLineEdit>(*dialog, "EdPassword"));
         dialog->close();
 
         SessionContext installation;
@@ -113,8 +113,8 @@ private slots:
         SessionContext session = groupSession();
         TFEntradaPassword *dialog = open(session);
         QSignalSpy finished(dialog, &QDialog::finished);
-        dialog->EdPassword->setText(QStringLiteral("ÇÃOaB"));
-        dialog->BtValidarPassword->click();
+        control<QLineEdit>(*dialog, "EdPassword")->setText(QStringLiteral("ÇÃOaB"));
+        control<QPushButton>(*dialog, "BtValidarPassword")->click();
         QCOMPARE(finished.count(), 1);
         QCOMPARE(finished.first().first().toInt(), int(QDialog::Accepted));
         QCOMPARE(session.cIdRegUtilizador, ana);
@@ -133,9 +133,9 @@ private slots:
         session.cUtilizadorGestor = true;
         TFEntradaPassword *dialog = open(session);
         QCOMPARE(names(dialog), (QStringList{QStringLiteral("Rui"), QStringLiteral("Rui")}));
-        dialog->CBNomeUtiliz->setCurrentIndex(0);
-        dialog->EdPassword->setText(QStringLiteral("P222"));
-        dialog->BtValidarPassword->click();
+        control<QComboBox>(*dialog, "CBNomeUtiliz")->setCurrentIndex(0);
+        control<QLineEdit>(*dialog, "EdPassword")->setText(QStringLiteral("P222"));
+        control<QPushButton>(*dialog, "BtValidarPassword")->click();
         QCOMPARE(session.cIdRegUtilizador, rui2);
         QVERIFY(!session.cUtilizadorGestor);
         QCOMPARE(dataEntrada(rui2).toDateTime(), moment);
@@ -152,21 +152,23 @@ private slots:
 
         // A wrong password, and one longer than any stored password, turn red.
         for (const QString &typed : {QStringLiteral("errada"), QStringLiteral("segredo1234")}) {
-            dialog->EdPassword->setText(typed);
-            dialog->BtValidarPassword->click();
-            QCOMPARE(dialog->EdPassword->palette().color(QPalette::Text), QColor(Qt::red));
-            QVERIFY(dialog->BtValidarPassword->isEnabled());
-            QCOMPARE(dialog->EdPassword->text(), typed);
+            control<QLineEdit>(*dialog, "EdPassword")->setText(typed);
+            control<QPushButton>(*dialog, "BtValidarPassword")->click();
+            QCOMPARE(control<QLineEdit>(*dialog, "EdPassword")->palette().color(QPalette::Text),
+                     QColor(Qt::red));
+            QVERIFY(control<QPushButton>(*dialog, "BtValidarPassword")->isEnabled());
+            QCOMPARE(control<QLineEdit>(*dialog, "EdPassword")->text(), typed);
         }
-        QTest::keyClick(dialog->EdPassword, Qt::Key_Backspace);
-        QVERIFY(dialog->EdPassword->palette().color(QPalette::Text) != QColor(Qt::red));
+        QTest::keyClick(control<QLineEdit>(*dialog, "EdPassword"), Qt::Key_Backspace);
+        QVERIFY(control<QLineEdit>(*dialog, "EdPassword")->palette().color(QPalette::Text) !=
+                QColor(Qt::red));
 
         // The profile went to 0 after the dialog opened: still listed, but refused.
         db->exec(QStringLiteral("UPDATE UtilizGrp SET Estado = 0 WHERE ApUtiliz = :PAR_U"),
                  {{QStringLiteral("PAR_U"), ana}});
-        dialog->EdPassword->setText(QStringLiteral("segredo"));
-        QTest::keyClick(dialog->EdPassword, Qt::Key_Return);
-        QCOMPARE(dialog->EdPassword->palette().color(QPalette::Text), QColor(Qt::red));
+        control<QLineEdit>(*dialog, "EdPassword")->setText(QStringLiteral("segredo"));
+        QTest::keyClick(control<QLineEdit>(*dialog, "EdPassword"), Qt::Key_Return);
+        QCOMPARE(control<QLineEdit>(*dialog, "EdPassword")->palette().color(QPalette::Text), QColor(Qt::red));
         QCOMPARE(finished.count(), 0);
         QCOMPARE(session.cIdRegUtilizador, 0);
         QVERIFY(dataEntrada(ana).isNull());
@@ -177,12 +179,12 @@ private slots:
     {
         const int ana = db->user(QStringLiteral("Ana"), QStringLiteral("segredo"));
         db->linkGroup(ana, groupId, 2);
-        for (const char *control : {"BtCancelar", "ImagemBtFechar"}) {
+        for (const char *closer : {"BtCancelar", "ImagemBtFechar"}) {
             SessionContext session = groupSession();
             TFEntradaPassword *dialog = open(session);
             QSignalSpy finished(dialog, &QDialog::finished);
-            dialog->EdPassword->setText(QStringLiteral("segredo"));
-            QTest::mouseClick(dialog->findChild<QWidget *>(QLatin1String(control)), Qt::LeftButton);
+            control<QLineEdit>(*dialog, "EdPassword")->setText(QStringLiteral("segredo"));
+            QTest::mouseClick(control<QWidget>(*dialog, closer), Qt::LeftButton);
             QCOMPARE(finished.count(), 1);
             QCOMPARE(finished.first().first().toInt(), int(QDialog::Rejected));
             QCOMPARE(session.cIdRegUtilizador, 0);

@@ -135,14 +135,15 @@ private slots:
             auto *window =
                 qobject_cast<TFParametrizarAplicacao *>(control<MdiTabSet>(*main, "MDITab")->currentWindow());
             QVERIFY(window);
-            QVERIFY(window->EdNomeBaseDados->text().isEmpty());
-            QVERIFY(!window->BtPainelGravar->isEnabled());
-            QTest::keyClicks(window->EdNomeBaseDados, QStringLiteral("Posto central da rede norte 123"));
-            QCOMPARE(window->EdNomeBaseDados->text().size(), 20);
-            QVERIFY(window->BtPainelGravar->isEnabled());
-            window->BtNomeBaseDados->click();
-            QVERIFY(window->EdNomeBaseDados->text().isEmpty());
-            window->BtPainelCancelar->click();
+            QVERIFY(control<QLineEdit>(*window, "EdNomeBaseDados")->text().isEmpty());
+            QVERIFY(!control<QPushButton>(*window, "BtPainelGravar")->isEnabled());
+            QTest::keyClicks(control<QLineEdit>(*window, "EdNomeBaseDados"),
+                             QStringLiteral("Posto central da rede norte 123"));
+            QCOMPARE(control<QLineEdit>(*window, "EdNomeBaseDados")->text().size(), 20);
+            QVERIFY(control<QPushButton>(*window, "BtPainelGravar")->isEnabled());
+            control<QPushButton>(*window, "BtNomeBaseDados")->click();
+            QVERIFY(control<QLineEdit>(*window, "EdNomeBaseDados")->text().isEmpty());
+            control<QPushButton>(*window, "BtPainelCancelar")->click();
             QTRY_COMPARE(control<MdiTabSet>(*main, "MDITab")->count(), 0);
         }
     }

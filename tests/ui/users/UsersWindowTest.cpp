@@ -31,8 +31,8 @@ void onEditor(std::function<void(TFParUtilizadoresEditar *)> act)
 
 void fill(TFParUtilizadoresEditar *editor, const QString &nome, const QString &password, int estado = -1)
 {
-    editor->EdNomeUtilizador->setText(nome);
-    editor->EdPassword->setText(password);
+    control<QLineEdit>(*editor, "EdNomeUtilizador")->setText(nome);
+    control<QLineEdit>(*editor, "EdPassword")->setText(password);
     if (estado >= 0)
         editor->setEstado(estado);
 }
@@ -254,16 +254,16 @@ private slots:
         bool stayedOpen = false;
         onEditor([&](TFParUtilizadoresEditar *editor) {
             QCOMPARE(editor->windowTitle(), QStringLiteral("gestão de utilizadores"));
-            QVERIFY(editor->RGEstado->isEnabled());
+            QVERIFY(control<QGroupBox>(*editor, "RGEstado")->isEnabled());
             QCOMPARE(editor->estado(), 1);
-            QCOMPARE(editor->EdPassword->echoMode(), QLineEdit::Password);
+            QCOMPARE(control<QLineEdit>(*editor, "EdPassword")->echoMode(), QLineEdit::Password);
             for (const auto &[nome, password] : {std::pair{"  ", "abcd"}, {"Bia", ""}, {"Bia", "abc"}}) {
                 fill(editor, QLatin1String(nome), QLatin1String(password));
-                editor->BtGravar->click();
+                control<QPushButton>(*editor, "BtGravar")->click();
             }
             stayedOpen = editor->isVisible();
             fill(editor, QStringLiteral(" Bia"), QStringLiteral("    "), 2);
-            editor->BtGravar->click();
+            control<QPushButton>(*editor, "BtGravar")->click();
         });
         control<QPushButton>(*window, "BtInserir")->click();
         QVERIFY(stayedOpen);
@@ -290,7 +290,7 @@ private slots:
         // Enter saves, as in the other editors.
         onEditor([](TFParUtilizadoresEditar *editor) {
             fill(editor, QStringLiteral("Bia"), QStringLiteral("abcd"));
-            QTest::keyClick(editor->EdEmail, Qt::Key_Return);
+            QTest::keyClick(control<QLineEdit>(*editor, "EdEmail"), Qt::Key_Return);
         });
         control<QPushButton>(*window, "BtInserir")->click();
         QCOMPARE(names(window), (QStringList{"Fora", "Rui"}));
@@ -310,18 +310,18 @@ private slots:
             ->click(); // Sete, whose link is outside the three profiles
         onEditor([](TFParUtilizadoresEditar *editor) {
             QCOMPARE(editor->estado(), -1);
-            editor->BtCancelar->click();
+            control<QPushButton>(*editor, "BtCancelar")->click();
         });
         control<QPushButton>(*window, "BtAlterar")->click();
         control<QPushButton>(*window, "BtNavAnterior")->click(); // Rui
         onEditor([](TFParUtilizadoresEditar *editor) {
-            QCOMPARE(editor->EdNomeUtilizador->text(), QStringLiteral("Rui"));
-            QCOMPARE(editor->EdPassword->text().size(), 4);
+            QCOMPARE(control<QLineEdit>(*editor, "EdNomeUtilizador")->text(), QStringLiteral("Rui"));
+            QCOMPARE(control<QLineEdit>(*editor, "EdPassword")->text().size(), 4);
             QCOMPARE(editor->estado(), 1);
-            editor->EdEmail->setText(QStringLiteral("rui@norte.pt"));
-            editor->EdNomeUtilizador->setText(QStringLiteral("Abel"));
+            control<QLineEdit>(*editor, "EdEmail")->setText(QStringLiteral("rui@norte.pt"));
+            control<QLineEdit>(*editor, "EdNomeUtilizador")->setText(QStringLiteral("Abel"));
             editor->setEstado(0);
-            editor->BtGravar->click();
+            control<QPushButton>(*editor, "BtGravar")->click();
         });
         control<QPushButton>(*window, "BtAlterar")->click();
         QCOMPARE(current(window), QStringLiteral("Abel")); // the list follows the row to its new place
@@ -330,8 +330,8 @@ private slots:
         QCOMPARE(userValue(QStringLiteral("EMail"), rui).toString(), QStringLiteral("rui@norte.pt"));
         // Cancelling writes nothing.
         onEditor([](TFParUtilizadoresEditar *editor) {
-            editor->EdNomeUtilizador->setText(QStringLiteral("Nada"));
-            editor->BtCancelar->click();
+            control<QLineEdit>(*editor, "EdNomeUtilizador")->setText(QStringLiteral("Nada"));
+            control<QPushButton>(*editor, "BtCancelar")->click();
         });
         control<QPushButton>(*window, "BtAlterar")->click();
         QCOMPARE(userValue(QStringLiteral("NomeUtilizador"), rui).toString(), QStringLiteral("Abel"));
@@ -343,11 +343,11 @@ private slots:
         TFParUtilizadores *window = open(true, QStringLiteral("Rui"), QStringLiteral("abcd"));
         QVERIFY(window);
         onEditor([](TFParUtilizadoresEditar *editor) {
-            QVERIFY(!editor->RGEstado->isEnabled());
+            QVERIFY(!control<QGroupBox>(*editor, "RGEstado")->isEnabled());
             QCOMPARE(editor->estado(), 1);
             editor->setEstado(2); // what the disabled choice cannot do, the store refuses as well
-            editor->EdPassword->setText(QStringLiteral("nova"));
-            editor->BtGravar->click();
+            control<QLineEdit>(*editor, "EdPassword")->setText(QStringLiteral("nova"));
+            control<QPushButton>(*editor, "BtGravar")->click();
         });
         QVERIFY(QTest::qWaitForWindowExposed(window));
         const QPoint row = control<QTableView>(*window, "DBGrid")
@@ -398,11 +398,11 @@ private slots:
         else
             onEditor([](TFParUtilizadoresEditar *editor) {
                 fill(editor, QStringLiteral("Forjado"), QStringLiteral("abcd"), 2);
-                editor->BtGravar->click();
+                control<QPushButton>(*editor, "BtGravar")->click();
                 // The refused save keeps the editor open with what was typed, to retry or cancel.
                 QVERIFY(editor->isVisible());
                 QCOMPARE(editor->user().nome, QStringLiteral("Forjado"));
-                editor->BtCancelar->click();
+                control<QPushButton>(*editor, "BtCancelar")->click();
             });
         emit control<QPushButton>(*window, qPrintable(button))->clicked();
         QCOMPARE(DialogSeam::texts(QStringLiteral("ErrorDisplay")), QStringList{message});
@@ -455,7 +455,7 @@ private slots:
         QVERIFY(window);
         onEditor([](TFParUtilizadoresEditar *editor) {
             fill(editor, QStringLiteral("Bia"), QStringLiteral("bia1"), 1);
-            editor->BtGravar->click();
+            control<QPushButton>(*editor, "BtGravar")->click();
         });
         control<QPushButton>(*window, "BtInserir")->click();
         QVERIFY(control<Query>(*window, "MSQueryUtilizadores")
