@@ -15,6 +15,7 @@
 #include "core/reports/AnalysisPeriod.h"
 #include "core/reports/AnalysisWorkbook.h"
 #include "core/reports/WeeklyAnalysis.h"
+#include "core/util/DayBounds.h"
 #include "xls/Workbook.h"
 
 #include <QCoreApplication>
@@ -88,13 +89,13 @@ int main(int argc, char **argv)
     connection.open();
     const QVector<AnalysisDay> days = AnalysisPeriod::build(lastDay);
     QVariantMap values{{QStringLiteral("PAR_DT_INI"), days.first().Data},
-                       {QStringLiteral("PAR_DT_FIM"), days.last().DataF},
+                       {QStringLiteral("PAR_DT_FIM"), DayBounds::after(days.last().DataF)},
                        {QStringLiteral("PAR_CODERR"), 0}};
 
     QSqlQuery busiest =
         SqlRunner::run(connection,
                        QStringLiteral("Select ApIdInstalacao, Count(*) From RondasHistorial Where "
-                                      "DataPontoLido >= :PAR_DT_INI AND DataPontoLido <= :PAR_DT_FIM "
+                                      "DataPontoLido >= :PAR_DT_INI AND DataPontoLido < :PAR_DT_FIM "
                                       "Group By ApIdInstalacao Order By 2 desc"),
                        values);
     if (!busiest.next())
@@ -112,15 +113,15 @@ int main(int argc, char **argv)
     const QStringList perReading{
         QStringLiteral(
             "Select DataPontoLido, Count(*) From RondasHistorial Where ApIdInstalacao = :PAR_ID_INST "
-            "AND CodigoErro = :PAR_CODERR AND DataPontoLido >= :PAR_DT_INI AND DataPontoLido <= "
+            "AND CodigoErro = :PAR_CODERR AND DataPontoLido >= :PAR_DT_INI AND DataPontoLido < "
             ":PAR_DT_FIM Group By DataPontoLido"),
         QStringLiteral(
             "Select DataPontoLido, Count(*) From RondasHistorial Where ApIdInstalacao = :PAR_ID_INST "
-            "AND DataPontoLido >= :PAR_DT_INI AND DataPontoLido <= :PAR_DT_FIM Group By DataPontoLido"),
+            "AND DataPontoLido >= :PAR_DT_INI AND DataPontoLido < :PAR_DT_FIM Group By DataPontoLido"),
         QStringLiteral(
             "Select ApIdInstalacao, DataPontoLido, CodigoErro From RondasHistorial Where "
             "ApIdInstalacao = :PAR_ID_INST AND CodigoErro <> 0 AND DataPontoLido >= :PAR_DT_INI AND "
-            "DataPontoLido <= :PAR_DT_FIM")};
+            "DataPontoLido < :PAR_DT_FIM")};
 
     QTemporaryDir tmp;
     const QString templatePath = QCoreApplication::applicationDirPath() +
