@@ -7,6 +7,7 @@
 //   rondas-bench-analysis --driver QPSQL --server 127.0.0.1 --port 5432 --login postgres --database rondas
 #include "../../tools/common/ConnectionOptions.h"
 #include "../common/ChildRun.h"
+#include "../common/Interleaved.h"
 #include "core/db/Connection.h"
 #include "core/db/Query.h"
 #include "core/db/SqlRunner.h"
@@ -29,26 +30,6 @@
 
 namespace
 {
-
-// Runs the variants in turn, `repeat` rounds, so that a busy machine slows them alike; returns
-// each variant's median in milliseconds.
-QList<double> interleavedMedians(int repeat, const QList<std::function<void()>> &variants)
-{
-    QList<QList<double>> times(variants.size());
-    for (int round = 0; round < repeat; ++round)
-        for (int v = 0; v < variants.size(); ++v) {
-            QElapsedTimer t;
-            t.start();
-            variants[v]();
-            times[v] << t.nsecsElapsed() / 1e6;
-        }
-    QList<double> medians;
-    for (QList<double> &list : times) {
-        std::sort(list.begin(), list.end());
-        medians << list.at(list.size() / 2);
-    }
-    return medians;
-}
 
 // Reads every row of each statement, as a client that does nothing with them.
 qint64 runRaw(Connection &connection, const QStringList &statements, const QVariantMap &params)
@@ -132,7 +113,7 @@ int main(int argc, char **argv)
         qPrintable(lastDay.toString(Qt::ISODate)), int(states.size()) - 1);
 
     qint64 rawRows = 0, oldRows = 0;
-    const QList<double> ms = interleavedMedians(
+    const QList<double> ms = Interleaved::medians(
         repeat,
         {[&] { rawRows = runRaw(connection, grouped, values); },
          [&] {
