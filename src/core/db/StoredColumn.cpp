@@ -69,6 +69,7 @@ void StoredColumn::store(int row, const QVariant &value)
 
 qint32 StoredColumn::textId(const QString &text)
 {
+    ++m_textsGiven;
     if (m_interning) {
         const auto found = m_textIds.constFind(text);
         if (found != m_textIds.cend())
@@ -78,8 +79,11 @@ qint32 StoredColumn::textId(const QString &text)
     m_texts.append(text);
     if (m_interning) {
         m_textIds.insert(text, id);
-        // Texts that hardly repeat (remarks) would only double in the index.
-        if (m_texts.size() > InternLimit && m_texts.size() * 2 > m_size) {
+        // Texts that hardly repeat (remarks) would only double in the index; texts that have not
+        // repeated once in the first rows (names in a list of users or points) are taken as
+        // distinct, without the cost of indexing them all.
+        if ((m_texts.size() > InternLimit && m_texts.size() * 2 > m_size) ||
+            (m_texts.size() == DistinctProbe && m_textsGiven == DistinctProbe)) {
             m_interning = false;
             m_textIds = {};
         }
