@@ -6,8 +6,10 @@
 //   rondas-bench-compliance --driver QPSQL --server 127.0.0.1 --port 5432 --database rondas --login postgres
 //
 // The database comes from rondas-demogen (--installations 20 --days 365 --total 1000000). Times are
-// the median of --repeat runs, in milliseconds; the runs' "now" is the last reading of installation 1.
+// the median of --repeat runs (the year's variants taken in turn), in milliseconds; the runs' "now" is the
+// last reading of installation 1.
 #include "../../tools/common/ConnectionOptions.h"
+#include "../common/Interleaved.h"
 #include "core/compliance/ComplianceService.h"
 #include "core/compliance/ComplianceSource.h"
 #include "core/compliance/LiveCompliance.h"
@@ -130,25 +132,22 @@ int main(int argc, char **argv)
     std::printf("installation %d, %s to %s, now %s\n", Installation, qPrintable(from.toString(Qt::ISODate)),
                 qPrintable(to.toString(Qt::ISODate)), qPrintable(now.toString(Qt::ISODate)));
 
-    qint64 n = 0;
-    const double raw = median(
-        repeat, [&] { return rawReadings(c, from, to); }, &n);
-    print("year's readings, raw query (baseline)", raw, n, 0);
-    const double loaded = median(
-        repeat, [&] { return qint64(ComplianceSource::readings(c, Installation, from, to).size()); }, &n);
-    print("year's readings loaded for the runs", loaded, n, raw);
-    qint64 readings = 0;
-    const double runs = median(
-        repeat,
-        [&] {
-            const QList<RoundRun> r = ComplianceService::runs(c, Installation, from, to, RunRule{}, now);
-            readings = 0;
-            for (const RoundRun &run : r)
-                readings += run.steps.size();
-            return qint64(r.size());
-        },
-        &n);
-    print("year's runs (runs counted)", runs, n, raw);
+    // The year's variants run in turn, so that a busy moment of a shared machine slows them alike.
+    qint64 n = 0, loadedCount = 0, runCount = 0, readings = 0;
+    const QList<double> year = Interleaved::medians(
+        repeat, {[&] { n = rawReadings(c, from, to); },
+                 [&] { loadedCount = ComplianceSource::readings(c, Installation, from, to).size(); },
+                 [&] {
+                     const QList<RoundRun> r =
+                         ComplianceService::runs(c, Installation, from, to, RunRule{}, now);
+                     readings = 0;
+                     for (const RoundRun &run : r)
+                         readings += run.steps.size();
+                     runCount = r.size();
+                 }});
+    print("year's readings, raw query (baseline)", year[0], n, 0);
+    print("year's readings loaded for the runs", year[1], loadedCount, year[0]);
+    print("year's runs (runs counted)", year[2], runCount, year[0]);
     std::printf("%-44s %24lld readings in them\n", "", readings);
 
     // The live look: one new reading, written in a transaction that is rolled back afterwards.

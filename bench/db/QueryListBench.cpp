@@ -8,6 +8,7 @@
 #include "core/db/ParamBinder.h"
 #include "core/db/Query.h"
 #include "core/db/SchemaBuilder.h"
+#include "core/util/DayBounds.h"
 #include "ui/common/GridColumn.h"
 #include "ui/common/QueryGridModel.h"
 
@@ -28,7 +29,7 @@ namespace
 
 const char *historySql =
     "Select * from RondasHistorial, RondasPonto Where (RondasHistorial.ApIdInstalacao = :PAR_ID_INST) "
-    "AND (DataPontoLido >= :PAR_INI AND DataPontoLido <= :PAR_FIM) AND RondasPonto.IdReRdPnt = IdRondaPonto "
+    "AND (DataPontoLido >= :PAR_INI AND DataPontoLido < :PAR_FIM) AND RondasPonto.IdReRdPnt = IdRondaPonto "
     "Order By DataPontoLido asc";
 
 using ChildRun::peakKb;
@@ -63,7 +64,7 @@ QVariantMap period()
 {
     return {{QStringLiteral("PAR_ID_INST"), 1},
             {QStringLiteral("PAR_INI"), QDateTime(QDate(2000, 1, 1), QTime(0, 0))},
-            {QStringLiteral("PAR_FIM"), QDateTime(QDate(2100, 1, 1), QTime(0, 0))}};
+            {QStringLiteral("PAR_FIM"), DayBounds::after(DayBounds::end(QDate(2099, 12, 31)))}};
 }
 
 // The naive list: every column of every row, photos included.

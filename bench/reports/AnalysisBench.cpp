@@ -7,6 +7,7 @@
 //   rondas-bench-analysis --driver QPSQL --server 127.0.0.1 --port 5432 --login postgres --database rondas
 #include "../../tools/common/ConnectionOptions.h"
 #include "../common/ChildRun.h"
+#include "../common/Interleaved.h"
 #include "core/db/Connection.h"
 #include "core/db/Query.h"
 #include "core/db/SqlRunner.h"
@@ -15,6 +16,7 @@
 #include "core/reports/AnalysisPeriod.h"
 #include "core/reports/AnalysisWorkbook.h"
 #include "core/reports/WeeklyAnalysis.h"
+#include "core/util/DayBounds.h"
 #include "xls/Workbook.h"
 
 #include <QCoreApplication>
@@ -28,26 +30,6 @@
 
 namespace
 {
-
-// Runs the variants in turn, `repeat` rounds, so that a busy machine slows them alike; returns
-// each variant's median in milliseconds.
-QList<double> interleavedMedians(int repeat, const QList<std::function<void()>> &variants)
-{
-    QList<QList<double>> times(variants.size());
-    for (int round = 0; round < repeat; ++round)
-        for (int v = 0; v < variants.size(); ++v) {
-            QElapsedTimer t;
-            t.start();
-            variants[v]();
-            times[v] << t.nsecsElapsed() / 1e6;
-        }
-    QList<double> medians;
-    for (QList<double> &list : times) {
-        std::sort(list.begin(), list.end());
-        medians << list.at(list.size() / 2);
-    }
-    return medians;
-}
 
 // Reads every row of each statement, as a client that does nothing with them.
 qint64 runRaw(Connection &connection, const QStringList &statements, const QVariantMap &params)
@@ -88,13 +70,13 @@ int main(int argc, char **argv)
     connection.open();
     const QVector<AnalysisDay> days = AnalysisPeriod::build(lastDay);
     QVariantMap values{{QStringLiteral("PAR_DT_INI"), days.first().Data},
-                       {QStringLiteral("PAR_DT_FIM"), days.last().DataF},
+                       {QStringLiteral("PAR_DT_FIM"), DayBounds::after(days.last().DataF)},
                        {QStringLiteral("PAR_CODERR"), 0}};
 
     QSqlQuery busiest =
         SqlRunner::run(connection,
                        QStringLiteral("Select ApIdInstalacao, Count(*) From RondasHistorial Where "
-                                      "DataPontoLido >= :PAR_DT_INI AND DataPontoLido <= :PAR_DT_FIM "
+                                      "DataPontoLido >= :PAR_DT_INI AND DataPontoLido < :PAR_DT_FIM "
                                       "Group By ApIdInstalacao Order By 2 desc"),
                        values);
     if (!busiest.next())
@@ -112,15 +94,15 @@ int main(int argc, char **argv)
     const QStringList perReading{
         QStringLiteral(
             "Select DataPontoLido, Count(*) From RondasHistorial Where ApIdInstalacao = :PAR_ID_INST "
-            "AND CodigoErro = :PAR_CODERR AND DataPontoLido >= :PAR_DT_INI AND DataPontoLido <= "
+            "AND CodigoErro = :PAR_CODERR AND DataPontoLido >= :PAR_DT_INI AND DataPontoLido < "
             ":PAR_DT_FIM Group By DataPontoLido"),
         QStringLiteral(
             "Select DataPontoLido, Count(*) From RondasHistorial Where ApIdInstalacao = :PAR_ID_INST "
-            "AND DataPontoLido >= :PAR_DT_INI AND DataPontoLido <= :PAR_DT_FIM Group By DataPontoLido"),
+            "AND DataPontoLido >= :PAR_DT_INI AND DataPontoLido < :PAR_DT_FIM Group By DataPontoLido"),
         QStringLiteral(
             "Select ApIdInstalacao, DataPontoLido, CodigoErro From RondasHistorial Where "
             "ApIdInstalacao = :PAR_ID_INST AND CodigoErro <> 0 AND DataPontoLido >= :PAR_DT_INI AND "
-            "DataPontoLido <= :PAR_DT_FIM")};
+            "DataPontoLido < :PAR_DT_FIM")};
 
     QTemporaryDir tmp;
     const QString templatePath = QCoreApplication::applicationDirPath() +
@@ -131,7 +113,7 @@ int main(int argc, char **argv)
         qPrintable(lastDay.toString(Qt::ISODate)), int(states.size()) - 1);
 
     qint64 rawRows = 0, oldRows = 0;
-    const QList<double> ms = interleavedMedians(
+    const QList<double> ms = Interleaved::medians(
         repeat,
         {[&] { rawRows = runRaw(connection, grouped, values); },
          [&] {

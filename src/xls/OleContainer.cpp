@@ -1,13 +1,16 @@
 #include "xls/OleContainer.h"
 #include "xls/XlsError.h"
+#include <cstdio>
 #include <gsf/gsf-infile-msole.h>
 #include <gsf/gsf-infile.h>
 #include <gsf/gsf-input-memory.h>
 #include <gsf/gsf-outfile-msole.h>
 #include <gsf/gsf-outfile.h>
 #include <gsf/gsf-output-memory.h>
+#include <gsf/gsf-output-stdio.h>
 #include <gsf/gsf-utils.h>
 #include <memory>
+#include <unistd.h>
 
 namespace xls
 {
@@ -129,19 +132,55 @@ OleEntry *OleContainer::stream(const QByteArray &name)
     return nullptr;
 }
 
-QByteArray OleContainer::toBytes() const
+void OleContainer::compose(GsfOutput *sink) const
 {
-    const InsideGsf quiet;
-    GPtr<GsfOutput> sink(gsf_output_memory_new());
-    GPtr<GsfOutfile> ole(gsf_outfile_msole_new(sink.get()));
+    GPtr<GsfOutfile> ole(gsf_outfile_msole_new(sink));
     if (!ole)
         throw XlsError(QStringLiteral("Não foi possível compor o ficheiro."));
     gsf_outfile_msole_set_class_id(reinterpret_cast<GsfOutfileMSOle *>(ole.get()), m_classId.data());
     writeChildren(ole.get(), m_root);
-    gsf_output_close(GSF_OUTPUT(ole.get())); // closes the sink as well
+    // Closes the sink as well; a sink that failed to take a write fails here.
+    if (!gsf_output_close(GSF_OUTPUT(ole.get())) || gsf_output_error(sink))
+        throw XlsError(QStringLiteral("Não foi possível compor o ficheiro."));
+}
+
+QByteArray OleContainer::toBytes() const
+{
+    const InsideGsf quiet;
+    GPtr<GsfOutput> sink(gsf_output_memory_new());
+    compose(sink.get());
     auto *mem = reinterpret_cast<GsfOutputMemory *>(sink.get());
     const gsf_off_t size = gsf_output_size(sink.get());
     return QByteArray(reinterpret_cast<const char *>(gsf_output_memory_get_bytes(mem)), qsizetype(size));
+}
+
+void OleContainer::writeTo(int fd, const QString &pathForMessages) const
+{
+    const InsideGsf quiet;
+    const auto failed = [&] {
+        return XlsError(QStringLiteral("Não foi possível gravar o livro: %1").arg(pathForMessages));
+    };
+    // A stream of its own over a copy of the descriptor: closing it leaves the caller's open.
+    const int own = ::dup(fd);
+    FILE *file = own < 0 ? nullptr : ::fdopen(own, "wb");
+    if (!file) {
+        if (own >= 0)
+            ::close(own);
+        throw failed();
+    }
+    bool written = false;
+    try {
+        GPtr<GsfOutput> sink(gsf_output_stdio_new_FILE(pathForMessages.toUtf8().constData(), file, TRUE));
+        if (!sink)
+            throw failed();
+        compose(sink.get());
+        written = std::fflush(file) == 0 && !std::ferror(file);
+    } catch (...) {
+        std::fclose(file);
+        throw;
+    }
+    if (std::fclose(file) != 0 || !written)
+        throw failed();
 }
 
 } // namespace xls

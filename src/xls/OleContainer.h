@@ -7,6 +7,8 @@
 #include <array>
 #include <vector>
 
+typedef struct _GsfOutput GsfOutput;
+
 namespace xls
 {
 
@@ -26,8 +28,13 @@ public:
     OleEntry *stream(const QByteArray &name);
     // The whole file, ready to be written.
     QByteArray toBytes() const;
+    // The whole file written into the open file `fd` from its current position, which is its
+    // start, without a copy of it in memory. Throws XlsError naming the path when a write fails.
+    void writeTo(int fd, const QString &pathForMessages) const;
 
 private:
+    void compose(GsfOutput *sink) const;
+
     OleEntry m_root;
     std::array<quint8, 16> m_classId{};
 };

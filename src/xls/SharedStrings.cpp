@@ -104,44 +104,75 @@ size_t SharedStrings::read(const std::vector<BiffRecord> &records, size_t at)
     SegmentReader r(segs);
     r.raw(8);
     m_strings.clear();
+    m_extras.clear();
     for (quint32 i = 0; i < unique && !r.atEnd(); ++i) {
         const quint16 cch = r.word();
         const quint8 flags = r.byte();
         const quint16 runs = (flags & 0x08) ? r.word() : 0;
         const quint32 extSize = (flags & 0x04) ? r.dword() : 0;
-        Entry e;
-        e.text = r.chars(cch, flags & 0x01);
-        e.runs = r.raw(quint32(runs) * 4);
-        e.ext = r.raw(extSize);
-        m_strings.push_back(std::move(e));
+        m_strings.push_back(r.chars(cch, flags & 0x01));
+        Extras x{r.raw(quint32(runs) * 4), r.raw(extSize)};
+        if (!x.runs.isEmpty() || !x.ext.isEmpty())
+            m_extras.insert(i, std::move(x));
     }
     m_hashed = false;
     return end;
 }
 
+// Every plain string indexed, a later one of equal text taking the place of an earlier one.
+void SharedStrings::indexPlain()
+{
+    size_t size = 64;
+    while (size < m_strings.size() * 2)
+        size *= 2;
+    m_slots.assign(size, 0);
+    m_used = 0;
+    for (quint32 i = 0; i < m_strings.size(); ++i)
+        if (!m_extras.contains(i))
+            place(i);
+    m_hashed = true;
+}
+
+void SharedStrings::place(quint32 index)
+{
+    if ((m_used + 1) * 2 > m_slots.size()) {
+        std::vector<quint32> old(m_slots.size() * 2, 0);
+        old.swap(m_slots);
+        m_used = 0;
+        for (quint32 slot : old)
+            if (slot)
+                place(slot - 1);
+    }
+    const size_t mask = m_slots.size() - 1;
+    for (size_t at = qHash(m_strings[index]) & mask;; at = (at + 1) & mask) {
+        quint32 &slot = m_slots[at];
+        if (slot == 0)
+            ++m_used;
+        else if (m_strings[slot - 1] != m_strings[index])
+            continue;
+        slot = index + 1;
+        return;
+    }
+}
+
 quint32 SharedStrings::intern(const QString &text)
 {
-    if (!m_hashed) {
-        m_plain.clear();
-        m_plain.reserve(qsizetype(m_strings.size()) * 2);
-        for (quint32 i = 0; i < m_strings.size(); ++i)
-            if (m_strings[i].runs.isEmpty() && m_strings[i].ext.isEmpty())
-                m_plain.insert(m_strings[i].text, i);
-        m_hashed = true;
-    }
-    auto it = m_plain.constFind(text);
-    if (it != m_plain.constEnd())
-        return *it;
+    if (!m_hashed)
+        indexPlain();
+    const size_t mask = m_slots.size() - 1;
+    for (size_t at = qHash(text) & mask; m_slots[at] != 0; at = (at + 1) & mask)
+        if (m_strings[m_slots[at] - 1] == text)
+            return m_slots[at] - 1;
     const quint32 index = quint32(m_strings.size());
-    m_strings.push_back({text, {}, {}});
-    m_plain.insert(text, index);
+    m_strings.push_back(text);
+    place(index);
     return index;
 }
 
 const QString &SharedStrings::text(quint32 index) const
 {
     static const QString empty;
-    return index < m_strings.size() ? m_strings[index].text : empty;
+    return index < m_strings.size() ? m_strings[index] : empty;
 }
 
 void SharedStrings::write(RecordWriter &out, quint32 totalRefs) const
@@ -157,29 +188,32 @@ void SharedStrings::write(RecordWriter &out, quint32 totalRefs) const
     SstBuilder b;
     append32(b.cur(), totalRefs);
     append32(b.cur(), unique);
+    const Extras none;
     for (quint32 i = 0; i < unique; ++i) {
-        const Entry &e = m_strings[i];
-        const bool wide = needsWide(e.text);
+        const QString &text = m_strings[i];
+        const auto extras = m_extras.constFind(i);
+        const Extras &e = extras == m_extras.cend() ? none : *extras;
+        const bool wide = needsWide(text);
         const int width = wide ? 2 : 1;
         const int header = 3 + (e.runs.isEmpty() ? 0 : 2) + (e.ext.isEmpty() ? 0 : 4);
         // The header and the first character (both halves of a pair) never part company.
-        if (b.room() < header + width * unitsAt(e.text, 0))
+        if (b.room() < header + width * unitsAt(text, 0))
             b.next();
         if (i % bucket == 0)
             marks.push_back({b.payloads.size() - 1, b.cur().size()});
-        append16(b.cur(), quint16(e.text.size()));
+        append16(b.cur(), quint16(text.size()));
         append8(b.cur(),
                 quint8((wide ? 0x01 : 0) | (e.ext.isEmpty() ? 0 : 0x04) | (e.runs.isEmpty() ? 0 : 0x08)));
         if (!e.runs.isEmpty())
             append16(b.cur(), quint16(e.runs.size() / 4));
         if (!e.ext.isEmpty())
             append32(b.cur(), quint32(e.ext.size()));
-        for (qsizetype c = 0; c < e.text.size(); ++c) {
-            if (b.room() < width * unitsAt(e.text, c)) {
+        for (qsizetype c = 0; c < text.size(); ++c) {
+            if (b.room() < width * unitsAt(text, c)) {
                 b.next();
                 append8(b.cur(), wide ? 1 : 0); // a split character array restates its width
             }
-            const quint16 u = e.text[c].unicode();
+            const quint16 u = text[c].unicode();
             if (wide)
                 append16(b.cur(), u);
             else

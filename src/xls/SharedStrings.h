@@ -24,13 +24,20 @@ public:
     void write(RecordWriter &out, quint32 totalRefs) const;
 
 private:
-    struct Entry {
-        QString text;
-        QByteArray runs; // 4 bytes per run, as stored
-        QByteArray ext;  // ExtRst, as stored
+    // Rich-text runs and phonetic data, as stored: only template strings have them.
+    struct Extras {
+        QByteArray runs; // 4 bytes per run
+        QByteArray ext;  // ExtRst
     };
-    std::vector<Entry> m_strings;
-    QHash<QString, quint32> m_plain;
+    void indexPlain();
+    void place(quint32 index);
+
+    // A list's sheet holds tens of thousands of strings: each is its text alone, and the index
+    // of the plain ones holds their numbers, not copies of them.
+    std::vector<QString> m_strings;
+    QHash<quint32, Extras> m_extras;
+    std::vector<quint32> m_slots; // open addressing by the text's hash: index + 1, 0 when empty
+    quint32 m_used = 0;
     bool m_hashed = false;
 };
 

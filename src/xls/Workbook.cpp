@@ -298,20 +298,38 @@ void Workbook::addComment(int row, int col, const QString &text, const QString &
     w.drawing->addComment(row - 1, col - 1, text, author);
 }
 
+// The container as saved: the template's streams, the Workbook stream written anew. The stream
+// grew by doubling as it was written; it is held at its size, since the save holds it to the end.
+static OleContainer composed(Workbook::Impl &w)
+{
+    OleContainer copy = w.container;
+    QByteArray &data = copy.stream("Workbook")->data;
+    data = w.stream();
+    data.squeeze();
+    return copy;
+}
+
 QByteArray Workbook::toBytes() const
 {
-    Impl &w = need(d);
-    OleContainer copy = w.container;
-    copy.stream("Workbook")->data = w.stream();
-    return copy.toBytes();
+    return composed(need(d)).toBytes();
+}
+
+void Workbook::writeTo(QFileDevice &file) const
+{
+    const OleContainer container = composed(need(d)); // everything is refused before a byte is written
+    if (!file.isWritable() || !file.flush() || file.handle() < 0)
+        throw XlsError(QStringLiteral("Não foi possível gravar o livro: %1").arg(file.fileName()));
+    container.writeTo(file.handle(), file.fileName());
 }
 
 void Workbook::saveAs(const QString &path) const
 {
-    const QByteArray bytes = toBytes(); // everything is refused before the file is touched
-    QSaveFile f(path);
+    QSaveFile f(path); // the file of that name is replaced only at the commit
     f.setDirectWriteFallback(false);
-    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit())
+    if (!f.open(QIODevice::WriteOnly))
+        throw XlsError(QStringLiteral("Não foi possível gravar o livro: %1").arg(path));
+    writeTo(f);
+    if (!f.commit())
         throw XlsError(QStringLiteral("Não foi possível gravar o livro: %1").arg(path));
 }
 

@@ -17,6 +17,8 @@
 #include <QString>
 #include <memory>
 
+class QFileDevice;
+
 namespace xls
 {
 
@@ -66,6 +68,9 @@ public:
     // Writes the workbook in BIFF8, replacing a file of that name.
     void saveAs(const QString &path) const;
     QByteArray toBytes() const;
+    // Writes the workbook in BIFF8 into `file`, open for writing and empty, without a copy of
+    // the whole file in memory (a list's sheet can be megabytes).
+    void writeTo(QFileDevice &file) const;
 
     struct Impl;
 

@@ -24,6 +24,7 @@ private slots:
     void rowLimitIsCheckedBeforeWriting();
     void failedSaveLeavesNoFile();
     void largeWorkbookRoundTrip();
+    void writeToNeedsAFileOpenForWriting();
     void stringsSplitAcrossRecords();
 
 private:
@@ -352,6 +353,9 @@ void XlsLimitsTest::largeWorkbookRoundTrip()
     const QString big = m_tmp.filePath(QStringLiteral("grande.xls"));
     w.saveAs(big);
     QVERIFY(QFileInfo(big).size() > 7 * 1024 * 1024);
+    // The file is written straight from the container as it is composed: the very bytes that
+    // composing it in memory gives.
+    QCOMPARE(readFile(big), w.toBytes());
 
     xls::Workbook again;
     again.open(big);
@@ -365,6 +369,28 @@ void XlsLimitsTest::largeWorkbookRoundTrip()
         {QStringLiteral("A%1").arg(rows + 3), QJsonObject{{"v", "beta"}}}};
     const QString problems = ReaderCheck::run(resaved, {{"cells", cells}, {"nrows", rows + 3}});
     QVERIFY2(problems.isEmpty(), qPrintable(problems));
+}
+
+// A file that is not open for writing is refused with the file's name and stays as it was.
+void XlsLimitsTest::writeToNeedsAFileOpenForWriting()
+{
+    xls::Workbook w;
+    w.open(Templates + QStringLiteral("lo-fixture.xls"));
+    const QString path = write(QStringLiteral("so-leitura.xls"), QByteArrayLiteral("antes"));
+    QFile readOnly(path);
+    QVERIFY(readOnly.open(QIODevice::ReadOnly));
+    QFile closed(m_tmp.filePath(QStringLiteral("fechado.xls")));
+    for (QFile *file : {&readOnly, &closed}) {
+        try {
+            w.writeTo(*file);
+            QFAIL("wrote into a file not open for writing");
+        } catch (const xls::XlsError &e) {
+            QVERIFY2(e.message().startsWith(QStringLiteral("Não foi possível gravar o livro")),
+                     qPrintable(e.message()));
+        }
+    }
+    QCOMPARE(readFile(path), QByteArrayLiteral("antes"));
+    QVERIFY(!closed.exists());
 }
 
 // Shared strings and comment texts longer than a record, in one-byte and two-byte characters,

@@ -1,6 +1,7 @@
 #include "core/compliance/ComplianceSource.h"
 
 #include "core/db/Connection.h"
+#include "core/db/IntegerValue.h"
 #include "core/db/SqlRunner.h"
 
 #include <QSqlQuery>
@@ -12,27 +13,42 @@ namespace
 
 const QString ParInst = QStringLiteral("PAR_ID_INST");
 
+// The number written in `count` digits at `at`, -1 when one of them is not a digit.
+int digits(QStringView v, int at, int count)
+{
+    int n = 0;
+    for (int i = at; i < at + count; ++i) {
+        const char16_t c = v[i].unicode();
+        if (c < u'0' || c > u'9')
+            return -1;
+        n = n * 10 + (c - u'0');
+    }
+    return n;
+}
+
 // A date-time column's wall clock in milliseconds. SQLite's text ("yyyy-MM-ddTHH:mm:ss.zzz") is read
-// field by field, since a local date-time built for every reading would cost more than the query;
+// digit by digit, since a local date-time built for every reading would cost more than the query;
 // the other drivers' date-times, and any other text, go through the dialect.
 qint64 wallMsOf(const Dialect &dialect, const QVariant &value)
 {
     if (value.typeId() == QMetaType::QString) {
-        const QString text = value.toString();
-        const QStringView v(text);
+        const QStringView v(*static_cast<const QString *>(value.constData()));
         if (v.size() == 23 && v[4] == u'-' && v[7] == u'-' && v[13] == u':' && v[16] == u':' &&
             v[19] == u'.') {
-            bool ok[7];
-            const QDate date(v.mid(0, 4).toInt(&ok[0]), v.mid(5, 2).toInt(&ok[1]), v.mid(8, 2).toInt(&ok[2]));
-            const int ms = ((v.mid(11, 2).toInt(&ok[3]) * 60 + v.mid(14, 2).toInt(&ok[4])) * 60 +
-                            v.mid(17, 2).toInt(&ok[5])) *
-                               1000 +
-                           v.mid(20, 3).toInt(&ok[6]);
-            if (date.isValid() && std::all_of(ok, ok + 7, [](bool b) { return b; }))
-                return date.toJulianDay() * ComplianceReading::DayMs + ms;
+            const int fields[] = {digits(v, 0, 4),  digits(v, 5, 2),  digits(v, 8, 2), digits(v, 11, 2),
+                                  digits(v, 14, 2), digits(v, 17, 2), digits(v, 20, 3)};
+            const QDate date(fields[0], fields[1], fields[2]);
+            if (date.isValid() && std::all_of(fields, fields + 7, [](int f) { return f >= 0; }))
+                return date.toJulianDay() * ComplianceReading::DayMs +
+                       ((fields[3] * 60 + fields[4]) * 60 + fields[5]) * 1000 + fields[6];
         }
     }
     return ComplianceReading::wallMs(dialect.fromDatabase(value, ColumnType::DateTime).toDateTime());
+}
+
+int intOf(const QVariant &value)
+{
+    return int(IntegerValue::of(value));
 }
 
 QList<ComplianceReading> readAll(Connection &connection, QSqlQuery &q)
@@ -41,8 +57,8 @@ QList<ComplianceReading> readAll(Connection &connection, QSqlQuery &q)
     QList<ComplianceReading> out;
     while (q.next())
         out << ComplianceReading{
-            q.value(0).toLongLong(),       q.value(1).toInt(), q.value(2).toInt(), q.value(3).toInt(),
-            wallMsOf(dialect, q.value(4)), q.value(5).toInt()};
+            IntegerValue::of(q.value(0)),  intOf(q.value(1)), intOf(q.value(2)), intOf(q.value(3)),
+            wallMsOf(dialect, q.value(4)), intOf(q.value(5))};
     return out;
 }
 

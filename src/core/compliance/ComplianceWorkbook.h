@@ -2,6 +2,7 @@
 
 #include "core/compliance/RoundRun.h"
 #include "core/compliance/RunRule.h"
+#include "core/monitor/SheetLimit.h"
 
 #include <QList>
 
@@ -20,7 +21,7 @@ public:
     static constexpr const char *TemplateName = "RondasCumprimento.xls";
     static constexpr int ModelRow = 8;
     // A sheet's rows below the model row.
-    static constexpr int MaxRuns = 65536 - ModelRow;
+    static constexpr int MaxRuns = SheetLimit::SheetRows - ModelRow;
 
     struct Heading {
         QString installation;

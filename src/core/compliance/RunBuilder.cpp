@@ -1,10 +1,11 @@
 #include "core/compliance/RunBuilder.h"
 
+#include <QSet>
 #include <memory>
 
 // A round's route as the builder walks it: where each point stands in it.
 struct RunBuilder::RouteIndex {
-    QList<int> points;                // in route order
+    QList<int> distinctPoints;        // each point once, in route order
     QHash<int, QList<int>> positions; // point -> its positions in the route, ascending
     int distinct = 0;
     qint64 limitSeconds = 0;
@@ -21,20 +22,6 @@ struct RunBuilder::Open {
     int lastPoint = 0;
     qint64 lastMs = 0;
 };
-
-namespace
-{
-
-QList<int> distinctInOrder(const QList<int> &points)
-{
-    QList<int> out;
-    for (int p : points)
-        if (!out.contains(p))
-            out << p;
-    return out;
-}
-
-} // namespace
 
 RoundRun RunBuilder::newRun(const ComplianceReading &r) const
 {
@@ -113,16 +100,19 @@ void RunBuilder::add(RoundRun &run, Open &open, const ComplianceReading &r) cons
 void RunBuilder::finish(RoundRun &run, const Open &open, const QDateTime &now) const
 {
     run.routePoints = open.route->distinct;
-    for (int p : distinctInOrder(open.route->points))
+    for (int p : open.route->distinctPoints)
         if (!open.reads.contains(p))
             run.missed << m_routes.pointName(p);
-    QList<int> seen;
+    // Each point once, at its first reading, if read more often than the route lists it.
+    QSet<int> seen;
+    seen.reserve(open.reads.size());
     for (const RoundRun::Step &s : run.steps) {
         const int p = s.reading.pointId;
         if (seen.contains(p))
             continue;
-        seen << p;
-        const int listed = qMax<int>(1, open.route->points.count(p));
+        seen.insert(p);
+        const auto positions = open.route->positions.constFind(p);
+        const qsizetype listed = positions == open.route->positions.cend() ? 1 : positions->size();
         if (open.reads.value(p) > listed)
             run.repeated << s.point;
     }
@@ -156,9 +146,12 @@ QList<RoundRun> RunBuilder::build(const QList<ComplianceReading> &readings, cons
             return *found;
         auto index = std::make_shared<RouteIndex>();
         const RoundRoute route = m_routes.rounds.value(roundId);
-        index->points = route.points;
-        for (int i = 0; i < route.points.size(); ++i)
-            index->positions[route.points[i]] << i;
+        for (int i = 0; i < route.points.size(); ++i) {
+            QList<int> &at = index->positions[route.points[i]];
+            if (at.isEmpty())
+                index->distinctPoints << route.points[i];
+            at << i;
+        }
         index->distinct = int(index->positions.size());
         index->limitSeconds = m_rule.gapLimitSeconds(route.tempo);
         indexes.insert(roundId, index);

@@ -1,42 +1,7 @@
 #include "core/db/StoredColumn.h"
 
+#include "core/db/IntegerValue.h"
 #include "core/db/WallClock.h"
-
-namespace
-{
-
-// An integer QVariant's value read in place; QVariant::toLongLong goes through the general
-// conversion, which costs more than all the rest of storing a value. False for anything else.
-bool integerOf(const QVariant &value, qlonglong &n)
-{
-    const void *data = value.constData();
-    switch (value.typeId()) {
-    case QMetaType::Int:
-        n = *static_cast<const int *>(data);
-        return true;
-    case QMetaType::LongLong:
-        n = *static_cast<const qlonglong *>(data);
-        return true;
-    case QMetaType::Short:
-        n = *static_cast<const short *>(data);
-        return true;
-    case QMetaType::UShort:
-        n = *static_cast<const ushort *>(data);
-        return true;
-    case QMetaType::UInt:
-        n = *static_cast<const uint *>(data);
-        return true;
-    case QMetaType::ULongLong: {
-        const qulonglong u = *static_cast<const qulonglong *>(data);
-        n = qlonglong(qMin<qulonglong>(u, qulonglong(std::numeric_limits<qlonglong>::max())));
-        return true;
-    }
-    default:
-        return false;
-    }
-}
-
-} // namespace
 
 bool StoredColumn::fits(const QVariant &value) const
 {
@@ -45,7 +10,7 @@ bool StoredColumn::fits(const QVariant &value) const
     switch (m_kind) {
     case Kind::Integer: {
         qlonglong n = 0;
-        return integerOf(value, n) && n > NullInt && n <= std::numeric_limits<qint32>::max();
+        return IntegerValue::read(value, n) && n > NullInt && n <= std::numeric_limits<qint32>::max();
     }
     case Kind::DateTime:
         return true; // what is not a date-time reads as NULL, as a date-time column has always read it
@@ -84,7 +49,7 @@ void StoredColumn::store(int row, const QVariant &value)
     case Kind::Integer: {
         qlonglong n = NullInt;
         if (!value.isNull())
-            integerOf(value, n);
+            IntegerValue::read(value, n);
         m_ints[row] = qint32(n);
         break;
     }
@@ -104,6 +69,7 @@ void StoredColumn::store(int row, const QVariant &value)
 
 qint32 StoredColumn::textId(const QString &text)
 {
+    ++m_textsGiven;
     if (m_interning) {
         const auto found = m_textIds.constFind(text);
         if (found != m_textIds.cend())
@@ -113,8 +79,11 @@ qint32 StoredColumn::textId(const QString &text)
     m_texts.append(text);
     if (m_interning) {
         m_textIds.insert(text, id);
-        // Texts that hardly repeat (remarks) would only double in the index.
-        if (m_texts.size() > InternLimit && m_texts.size() * 2 > m_size) {
+        // Texts that hardly repeat (remarks) would only double in the index; texts that have not
+        // repeated once in the first rows (names in a list of users or points) are taken as
+        // distinct, without the cost of indexing them all.
+        if ((m_texts.size() > InternLimit && m_texts.size() * 2 > m_size) ||
+            (m_texts.size() == DistinctProbe && m_textsGiven == DistinctProbe)) {
             m_interning = false;
             m_textIds = {};
         }
@@ -219,7 +188,7 @@ QString StoredColumn::text(int row, const QString &dateFormat) const
 int StoredColumn::find(const QVariant &value) const
 {
     qlonglong n = 0;
-    if (m_kind == Kind::Integer && integerOf(value, n)) {
+    if (m_kind == Kind::Integer && IntegerValue::read(value, n)) {
         for (int row = 0; row < m_size; ++row)
             if (m_ints[row] != NullInt && m_ints[row] == n)
                 return row;

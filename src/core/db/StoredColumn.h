@@ -39,6 +39,7 @@ public:
 private:
     static constexpr qint32 NullInt = std::numeric_limits<qint32>::min();
     static constexpr int InternLimit = 4096;
+    static constexpr int DistinctProbe = 1024;
 
     bool fits(const QVariant &value) const;
     void store(int row, const QVariant &value);
@@ -52,5 +53,6 @@ private:
     QStringList m_texts;
     QHash<QString, qint32> m_textIds; // while texts repeat; a column of distinct texts stops using it
     bool m_interning = true;
+    qint64 m_textsGiven = 0; // texts stored, repeated ones included
     QList<QVariant> m_variants;
 };

@@ -3,9 +3,14 @@
 #include "core/util/FileReplace.h"
 #include "xls/Workbook.h"
 
+#include <QFileDevice>
+
 void WorkbookFile::saveReplacing(const xls::Workbook &book, const QString &path)
 {
-    FileReplace::write(path, book.toBytes());
+    FileReplace::write(path, [&book](QFileDevice &file) {
+        book.writeTo(file);
+        return true;
+    });
 }
 
 void WorkbookFile::fromTemplate(const QString &templatePath, const QString &path,

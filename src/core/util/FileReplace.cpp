@@ -30,9 +30,19 @@ QString whyNot(const QFileInfo &file, const QSaveFile &save)
     return save.errorString();
 }
 
+std::function<bool(QFileDevice &)> writesAll(const QByteArray &bytes)
+{
+    return [&bytes](QFileDevice &file) { return file.write(bytes) == bytes.size(); };
+}
+
 } // namespace
 
 bool FileReplace::tryWrite(const QString &path, const QByteArray &bytes, QString *why)
+{
+    return tryWrite(path, writesAll(bytes), why);
+}
+
+bool FileReplace::tryWrite(const QString &path, const std::function<bool(QFileDevice &)> &fill, QString *why)
 {
     const QFileInfo file(path);
     const bool existed = file.exists();
@@ -48,7 +58,7 @@ bool FileReplace::tryWrite(const QString &path, const QByteArray &bytes, QString
     QSaveFile save(path);
     // Never written in place: a file that cannot be replaced by renaming stays as it was.
     save.setDirectWriteFallback(false);
-    if (!save.open(QIODevice::WriteOnly) || save.write(bytes) != bytes.size() || !save.commit()) {
+    if (!save.open(QIODevice::WriteOnly) || !fill(save) || !save.commit()) {
         if (why)
             *why = whyNot(file, save);
         return false;
@@ -66,7 +76,12 @@ bool FileReplace::tryWrite(const QString &path, const QByteArray &bytes, QString
 
 void FileReplace::write(const QString &path, const QByteArray &bytes)
 {
+    write(path, writesAll(bytes));
+}
+
+void FileReplace::write(const QString &path, const std::function<bool(QFileDevice &)> &fill)
+{
     QString why;
-    if (!tryWrite(path, bytes, &why))
+    if (!tryWrite(path, fill, &why))
         throw AppError(QStringLiteral("Não foi possível gravar o ficheiro %1: %2.").arg(path, why));
 }

@@ -58,6 +58,38 @@ private slots:
         QCOMPARE(runs[1].outside, QStringList{QStringLiteral("A")});
     }
 
+    // Each reading's time as the clock at the point showed it, to the millisecond, however the
+    // database gives it back: SQLite's own text is read digit by digit, any other form through
+    // the dialect.
+    void readingTimesToTheMillisecond()
+    {
+        MonitorData d(c);
+        const int inst = d.installation(QStringLiteral("I"));
+        const int a = d.point(inst, QStringLiteral("A"));
+        const int round = d.round(inst, QStringLiteral("Noite"), 20);
+        const QList<QDateTime> times{t0, t0.addMSecs(1), t0.addMSecs(59 * 60000 + 59999),
+                                     QDateTime(QDate(2026, 12, 31), QTime(23, 59, 59, 999))};
+        for (const QDateTime &t : times)
+            d.reading(inst, a, round, t);
+        const bool sqlite = c.params().driver == QLatin1String("QSQLITE");
+        if (sqlite) // a text without milliseconds, as another program may have written it
+            SqlRunner::run(c,
+                           QStringLiteral("Insert into RondasHistorial (ApIdInstalacao, IdRondaPonto, "
+                                          "ApRondaNome, DataPontoLido, CodigoErro) Values (:PAR_I, :PAR_P, "
+                                          ":PAR_R, '2026-05-04T09:30:07', 0)"),
+                           {{QStringLiteral("PAR_I"), inst},
+                            {QStringLiteral("PAR_P"), a},
+                            {QStringLiteral("PAR_R"), round}});
+        QList<QDateTime> read;
+        for (const ComplianceReading &r :
+             ComplianceSource::readings(c, inst, t0, QDateTime(QDate(2027, 1, 1), QTime(0, 0))))
+            read << r.when();
+        QList<QDateTime> expected = times;
+        if (sqlite)
+            expected.insert(3, QDateTime(QDate(2026, 5, 4), QTime(9, 30, 7)));
+        QCOMPARE(read, expected);
+    }
+
     // A reading that another workstation's connection writes is found above the last key seen,
     // and only once.
     void readingsAfterTheLastKey()

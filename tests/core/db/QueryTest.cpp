@@ -407,28 +407,50 @@ private slots:
         QCOMPARE(q.recNo(), row >= 0 ? row : 2);
     }
 
-    // Past a few thousand distinct texts a column stops looking for repeats; every value still reads back.
+    // Texts of each pattern: 0 every third the same, 1 all distinct, 2 distinct for 1,500 rows and
+    // then those again.
+    static QString patternText(int pattern, int i)
+    {
+        if (pattern == 0)
+            return i % 3 ? QStringLiteral("obs %1").arg(i) : QStringLiteral("igual");
+        return QStringLiteral("obs %1").arg(pattern == 1 ? i : i % 1500);
+    }
+
+    void manyDistinctTextsReadBack_data()
+    {
+        QTest::addColumn<int>("pattern");
+        QTest::addColumn<int>("rows");
+        QTest::newRow("every third the same") << 0 << 9000;
+        QTest::newRow("all distinct") << 1 << 3000;
+        QTest::newRow("distinct, then repeated") << 2 << 4000;
+    }
+
+    // A column stops looking for repeats past a few thousand distinct texts, or when its first
+    // rows hold no repeat at all; every value still reads back, and is found.
     void manyDistinctTextsReadBack()
     {
+        QFETCH(int, pattern);
+        QFETCH(int, rows);
         auto c = openFresh();
         c->beginTransaction();
         BatchInsert readings(*c, QStringLiteral("RondasHistorial"),
                              {QStringLiteral("ApIdInstalacao"), QStringLiteral("IdRondaPonto"),
                               QStringLiteral("DataPontoLido"), QStringLiteral("Obs")});
         const QDateTime start = at("2026-03-01T00:00:00.000");
-        for (int i = 0; i < 9000; ++i)
-            readings.add(
-                {7, 1, start.addSecs(i), i % 3 ? QStringLiteral("obs %1").arg(i) : QStringLiteral("igual")});
+        for (int i = 0; i < rows; ++i)
+            readings.add({7, 1, start.addSecs(i), patternText(pattern, i)});
         c->commit();
         Query q(c.get());
         q.sql() << QStringLiteral("Select * from RondasHistorial Order By DataPontoLido");
         q.open();
-        QCOMPARE(q.recordCount(), 9000);
-        for (int i : {0, 1, 4095, 4097, 6001, 8999})
-            QCOMPARE(q.valueAt(i, QStringLiteral("Obs")).toString(),
-                     i % 3 ? QStringLiteral("obs %1").arg(i) : QStringLiteral("igual"));
-        QVERIFY(q.locate(QStringLiteral("Obs"), QStringLiteral("obs 8998")));
-        QCOMPARE(q.recNo(), 8998);
+        QCOMPARE(q.recordCount(), rows);
+        for (int i : {0, 1, 1023, 1024, 1025, 1499, 1500, 2999, 4095, 4097, 6001, 8999})
+            if (i < rows)
+                QCOMPARE(q.valueAt(i, QStringLiteral("Obs")).toString(), patternText(pattern, i));
+        const QString late = patternText(pattern, rows - 2);
+        QVERIFY(q.locate(QStringLiteral("Obs"), late));
+        QCOMPARE(q.valueAt(q.recNo(), QStringLiteral("Obs")).toString(), late);
+        QCOMPARE(q.recNo(), pattern == 2 ? (rows - 2) % 1500 : rows - 2);
     }
 
     void rejectedStatementReachesErrorNotificationFirst()
