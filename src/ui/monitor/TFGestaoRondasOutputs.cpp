@@ -35,6 +35,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSplitter>
 #include <QStackedBarSeries>
 #include <QValueAxis>
 
@@ -172,6 +173,7 @@ void TFGestaoRondas::CBGrafControloClick()
     PainelGrafCtrl->setVisible(CBGrafControlo->isChecked());
     if (!CBGrafControlo->isChecked())
         return;
+    giveChartRoom();
     const QList<WeekCounts::Day> days =
         WeekCounts::count(*m_host.MSLigacaoBD(), cIdInstalacaoSel, Clock::today());
     QStringList labels;
@@ -187,6 +189,22 @@ void TFGestaoRondas::CBGrafControloClick()
     const qint64 step = qMax<qint64>(1, (highest + 4) / 5);
     m_counts->setTickInterval(double(step));
     m_counts->setRange(0, double(qMax<qint64>(1, (highest + step - 1) / step) * step));
+}
+
+// The chart, once shown, gets two fifths of the width beside the validation and, as far as the
+// readings keep their own room, of the height below them: its seven days and its counts are
+// then read whole on a wide screen. On a small one the splitters' minimums decide.
+void TFGestaoRondas::giveChartRoom()
+{
+    const auto share = [](QSplitter *splitter, int most) {
+        const QList<int> sizes = splitter->sizes();
+        const int total = sizes.value(0) + sizes.value(1);
+        const int wanted = qMin(total * 2 / 5, most);
+        if (sizes.value(1) < wanted)
+            splitter->setSizes({total - wanted, wanted});
+    };
+    share(findChild<QSplitter *>(QStringLiteral("SplitValidacao")), 640);
+    share(findChild<QSplitter *>(QStringLiteral("SplitHistorial")), 340);
 }
 
 // Photo viewer -------------------------------------------------------------------------------------

@@ -178,10 +178,13 @@ private slots:
                      qPrintable(QString::number(main.minimumSizeHint().height())));
             QCOMPARE(main.size(), QSize(1024, 700));
         }
-        // The readings list keeps a few rows in view; its splitter gives it more.
+        // The readings list takes the height the validation below does not need: more than a
+        // handful of rows in view, beside the validation's own three.
         auto *grid = control<QTableView>(*w, "DBGridHist");
-        QVERIFY2(grid->viewport()->height() >= 3 * grid->verticalHeader()->defaultSectionSize(),
+        QVERIFY2(grid->viewport()->height() >= 6 * grid->verticalHeader()->defaultSectionSize(),
                  qPrintable(QString::number(grid->viewport()->height())));
+        auto *validation = control<QTableWidget>(*w, "SGRel");
+        QVERIFY(validation->viewport()->height() >= 3 * validation->verticalHeader()->defaultSectionSize());
         w->close();
         QCoreApplication::processEvents();
         QCOMPARE(main.size(), QSize(1024, 700));
