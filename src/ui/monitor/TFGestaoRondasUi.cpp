@@ -258,6 +258,7 @@ QWidget *TFGestaoRondas::buildPhotoRemarks()
     obs->addWidget(BtEnvEmail);
     // The photo's room stays when a reading has none, so that the remark does not move.
     auto *photoArea = named(new QWidget(box), "AreaFoto");
+    photoArea->setMinimumHeight(FotoCtrl->minimumHeight());
     auto *photoLayout = new QVBoxLayout(photoArea);
     photoLayout->setContentsMargins(0, 0, 0, 0);
     photoLayout->addWidget(FotoCtrl);
