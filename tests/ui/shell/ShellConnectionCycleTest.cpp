@@ -3,6 +3,7 @@
 #include "ShellFixture.h"
 #include "TestBackends.h"
 #include "core/db/Query.h"
+#include "core/db/Statement.h"
 #include "ui/main/TFMain.h"
 #include "ui/shell/DialogSeam.h"
 #include "ui/shell/ErrorDisplay.h"
@@ -17,6 +18,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
@@ -275,6 +278,46 @@ private slots:
         QCOMPARE(QFileInfo(file).exists(), emptied);
         QCOMPARE(QFileInfo(file).size(), 0);
         QVERIFY(!main->MSLigacaoBD()->isOpen());
+    }
+
+    // A write refused because another program holds the database: its error alone, no retry
+    // question over or after it, and the connection stays as it was.
+    void busyDatabaseShowsOneDialog()
+    {
+        const TestBackend backend = TestBackends::freshSqlite(QStringLiteral("busy"));
+        AppSettings settings;
+        settings.connection = backend.params;
+        settings.connection.timeoutSeconds = 1;
+        settings.embedded = false;
+        settings.scopeKind = ScopeKind::None;
+        auto main = startMain(settings);
+        QVERIFY(waitStarted(*main));
+        DialogSeam::clear();
+        {
+            QSqlDatabase holder =
+                QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("holder"));
+            holder.setDatabaseName(backend.params.database);
+            QVERIFY(holder.open());
+            QSqlQuery hold(holder);
+            QVERIFY(hold.exec(QStringLiteral("BEGIN IMMEDIATE")));
+            const bool ran = ErrorDisplay::run([&] {
+                Statement write(main->MSLigacaoBD());
+                write.sql() << QStringLiteral("Insert into Grupo (NomeGrupo) values (:PAR_NOME)");
+                write.setParam(QStringLiteral("PAR_NOME"), QStringLiteral("Ocupado"));
+                write.execute();
+            });
+            QVERIFY(!ran);
+            QTest::qWait(200); // the start timer's period, many times over
+            QVERIFY(hold.exec(QStringLiteral("ROLLBACK")));
+            holder.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("holder"));
+        const QStringList errors = DialogSeam::texts(QStringLiteral("ErrorDisplay"));
+        QCOMPARE(errors.size(), 1);
+        QVERIFY2(errors.first().contains(QStringLiteral("ocupada")), qPrintable(errors.first()));
+        QVERIFY(questions().isEmpty());
+        QVERIFY(main->MSLigacaoBD()->isOpen());
+        QVERIFY(main->context().cLigacaoOK);
     }
 
     void refusedStatement_data() { TestBackends::addDataRows(QStringLiteral("refused")); }
