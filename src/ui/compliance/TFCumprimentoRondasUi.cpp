@@ -140,8 +140,10 @@ QWidget *TFCumprimentoRondas::buildDetail()
     SGValidacao = grid(validation, "SGValidacao",
                        {QStringLiteral("estado"), QStringLiteral("data/hora"),
                         QStringLiteral("ponto de ronda"), QStringLiteral("problema")});
+    // Narrow enough that the problem, last, comes into view beside the readings on a small screen.
+    SGValidacao->setColumnWidth(0, 90);
     SGValidacao->setColumnWidth(1, 130);
-    SGValidacao->setColumnWidth(2, 180);
+    SGValidacao->setColumnWidth(2, 150);
     LbValidacao = named(new QLabel(validation), "LbValidacao");
     auto *right = new QVBoxLayout(validation);
     right->addWidget(BtValidarRonda, 0, Qt::AlignLeft);
