@@ -8,8 +8,6 @@
 #include "ui/main/TFMain.h"
 #include "ui/shell/DialogSeam.h"
 
-#include <QScrollArea>
-#include <QScrollBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -142,14 +140,8 @@ private slots:
         auto *window = main->findChild<TFCumprimentoRondas *>();
         QVERIFY(window);
         QCoreApplication::processEvents();
-        auto *page = qobject_cast<QScrollArea *>(window->parentWidget()->parentWidget());
-        QVERIFY(page);
-        QVERIFY2(!page->horizontalScrollBar()->isVisible() && !page->verticalScrollBar()->isVisible(),
-                 qPrintable(QStringLiteral("%1 x %2 in %3 x %4")
-                                .arg(window->minimumSizeHint().width())
-                                .arg(window->minimumSizeHint().height())
-                                .arg(page->viewport()->width())
-                                .arg(page->viewport()->height())));
+        const QString scrolls = scrollsInItsTab(window);
+        QVERIFY2(scrolls.isEmpty(), qPrintable(scrolls));
 
         QTableWidget *g = grid(*main);
         QVERIFY(g->rowCount() > 0);

@@ -16,8 +16,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScrollArea>
-#include <QScrollBar>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTest>
@@ -180,14 +178,8 @@ private slots:
                      qPrintable(QString::number(main.minimumSizeHint().height())));
             QCOMPARE(main.size(), QSize(1024, 700));
             // Whole in its tab, with or without a photo: nothing to scroll to.
-            auto *page = qobject_cast<QScrollArea *>(w->parentWidget()->parentWidget());
-            QVERIFY(page);
-            QVERIFY2(!page->verticalScrollBar()->isVisible() && !page->horizontalScrollBar()->isVisible(),
-                     qPrintable(QStringLiteral("%1 x %2 in %3 x %4")
-                                    .arg(w->minimumSizeHint().width())
-                                    .arg(w->minimumSizeHint().height())
-                                    .arg(page->viewport()->width())
-                                    .arg(page->viewport()->height())));
+            const QString scrolls = scrollsInItsTab(w);
+            QVERIFY2(scrolls.isEmpty(), qPrintable(scrolls));
         }
         // The readings list takes the height the validation below does not need: more than a
         // handful of rows in view, beside the validation's own three.
