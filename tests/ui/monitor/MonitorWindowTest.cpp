@@ -4,6 +4,7 @@
 #include "TestBackends.h"
 #include "core/db/Query.h"
 #include "core/util/Clock.h"
+#include "ui/compliance/TFCumprimentoRondas.h"
 #include "ui/main/MdiTabSet.h"
 #include "ui/monitor/PhotoLabel.h"
 #include "ui/shell/DialogSeam.h"
@@ -153,6 +154,12 @@ private slots:
         auto *tabs = control<MdiTabSet>(*f->main, "MDITab");
         QCOMPARE(tabs->tabText(tabs->count() - 2), QStringLiteral("Gestao das Rondas - Armazém Sul"));
         QCOMPARE(tabs->tabText(tabs->count() - 1), QStringLiteral("Gestao das Rondas - Vazia"));
+        // The compliance of the second one, opened from it, names its installation too.
+        control<QPushButton>(*b, "BtCumprimento")->click();
+        QCOMPARE(tabs->tabText(tabs->count() - 1), QStringLiteral("Cumprimento das rondas - Vazia"));
+        QCOMPARE(control<QLabel>(*f->main->findChild<TFCumprimentoRondas *>(), "LbInstalacao")->text(),
+                 QStringLiteral("Vazia"));
+        f->main->findChild<TFCumprimentoRondas *>()->close();
         a->close();
         b->close();
     }
