@@ -10,6 +10,7 @@
 #include "ui/shell/DialogSeam.h"
 
 #include <QBuffer>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QHeaderView>
@@ -195,6 +196,18 @@ private slots:
                  qPrintable(QString::number(grid->viewport()->height())));
         auto *validation = control<QTableWidget>(*w, "SGRel");
         QVERIFY(validation->viewport()->height() >= 3 * validation->verticalHeader()->defaultSectionSize());
+        // The chart, shown, is whole; the legend gives way to it while it is shown.
+        control<QCheckBox>(*w, "CBGrafControlo")->click();
+        QCoreApplication::processEvents();
+        auto *chart = control<QWidget>(*w, "Grafico");
+        QVERIFY(chart->isVisible());
+        auto *right = control<QWidget>(*w, "SplitHistorial");
+        const int bottom = chart->mapTo(right, QPoint(0, chart->height())).y();
+        QVERIFY2(bottom <= right->height(),
+                 qPrintable(QStringLiteral("%1 > %2").arg(bottom).arg(right->height())));
+        QVERIFY2(chart->height() >= chart->minimumHeight(), qPrintable(QString::number(chart->height())));
+        control<QCheckBox>(*w, "CBGrafControlo")->click();
+        QVERIFY(!control<QWidget>(*w, "PainelLegenda")->isHidden());
         w->close();
         QCoreApplication::processEvents();
         QCOMPARE(main.size(), QSize(1024, 700));
