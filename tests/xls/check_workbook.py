@@ -115,7 +115,10 @@ def check_gnumeric(path, exp, fail):
     if 'chartMovedFrom' in exp:   # [template, points]: the chart's top moved down by that much
         before = gnumeric_sheet(exp['chartMovedFrom'][0], fail)
         (top, height), (top0, height0) = chart_box(sheet), chart_box(before)
-        if abs(top - top0 - exp['chartMovedFrom'][1]) > 0.5 or abs(height - height0) > 0.5:
+        # ssconvert gives a chart's top and height in whole points, each rounded from the rows'
+        # heights and the anchor's 1/256 of its row: a difference of two of them is off by up to
+        # one point, still far less than the one row (12.75 pt) that a wrong anchor would move.
+        if abs(top - top0 - exp['chartMovedFrom'][1]) >= 1 or abs(height - height0) >= 1:
             fail('ssconvert: chart moved %.2f pt and grew %.2f pt, expected %.2f and 0'
                  % (top - top0, height - height0, exp['chartMovedFrom'][1]))
     # A formula used again elsewhere is written once and then referred to by ExprID.

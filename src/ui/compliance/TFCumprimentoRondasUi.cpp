@@ -61,6 +61,8 @@ QWidget *TFCumprimentoRondas::buildTopPanel(const QString &installation)
     BtRefrescar = named(new QPushButton(QStringLiteral("Actualizar"), panel), "BtRefrescar");
     CBFiltroRonda = named(new QComboBox(panel), "CBFiltroRonda");
     CBFiltroRonda->addItem(QStringLiteral("????"), -1);
+    // A long round name does not widen the window.
+    CBFiltroRonda->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     CBFiltroRonda->setMinimumContentsLength(20);
     CBFiltroEstado = named(new QComboBox(panel), "CBFiltroEstado");
     CBFiltroEstado->addItem(QStringLiteral("????"), -1);
@@ -68,22 +70,29 @@ QWidget *TFCumprimentoRondas::buildTopPanel(const QString &installation)
         CBFiltroEstado->addItem(RunStatusText::of(s), int(s));
     BtPainelCancelar = named(new QPushButton(QStringLiteral("Cancelar/fechar"), panel), "BtPainelCancelar");
 
-    auto *row = new QHBoxLayout(panel);
-    row->addWidget(LbInstalacao);
-    row->addSpacing(16);
-    row->addWidget(new QLabel(QStringLiteral("de"), panel));
-    row->addWidget(EdDataInicial);
-    row->addWidget(new QLabel(QStringLiteral("a"), panel));
-    row->addWidget(EdDataFinal);
-    row->addWidget(BtHoje);
-    row->addWidget(BtRefrescar);
-    row->addSpacing(16);
-    row->addWidget(new QLabel(QStringLiteral("ronda"), panel));
-    row->addWidget(CBFiltroRonda);
-    row->addWidget(new QLabel(QStringLiteral("estado"), panel));
-    row->addWidget(CBFiltroEstado);
-    row->addStretch();
-    row->addWidget(BtPainelCancelar);
+    // Two rows, the period over the filters, so that a 1024-pixel screen shows them whole.
+    auto *period = new QHBoxLayout;
+    period->addWidget(LbInstalacao);
+    period->addSpacing(16);
+    period->addWidget(new QLabel(QStringLiteral("de"), panel));
+    period->addWidget(EdDataInicial);
+    period->addWidget(new QLabel(QStringLiteral("a"), panel));
+    period->addWidget(EdDataFinal);
+    period->addWidget(BtHoje);
+    period->addWidget(BtRefrescar);
+    period->addStretch();
+    period->addWidget(BtPainelCancelar);
+    auto *filters = new QHBoxLayout;
+    filters->addWidget(new QLabel(QStringLiteral("ronda"), panel));
+    filters->addWidget(CBFiltroRonda);
+    filters->addSpacing(16);
+    filters->addWidget(new QLabel(QStringLiteral("estado"), panel));
+    filters->addWidget(CBFiltroEstado);
+    filters->addStretch();
+    auto *rows = new QVBoxLayout(panel);
+    rows->setContentsMargins(0, 0, 0, 0);
+    rows->addLayout(period);
+    rows->addLayout(filters);
     return panel;
 }
 
@@ -99,6 +108,11 @@ QWidget *TFCumprimentoRondas::buildRuns()
     SGExecucoes->setColumnWidth(0, 180);
     SGExecucoes->setColumnWidth(2, 140);
     SGExecucoes->setColumnWidth(3, 140);
+    // The durations and counts as wide as their headings, so that the points missed come into view.
+    for (int c = 4; c < SGExecucoes->columnCount() - 1; ++c)
+        SGExecucoes->setColumnWidth(c, qMax(60, SGExecucoes->fontMetrics().horizontalAdvance(
+                                                    SGExecucoes->horizontalHeaderItem(c)->text()) +
+                                                    20));
     LbExecucoes = named(new QLabel(QStringLiteral("Execuções: 0"), box), "LbExecucoes");
     auto *layout = new QVBoxLayout(box);
     layout->addWidget(SGExecucoes, 1);
@@ -126,8 +140,10 @@ QWidget *TFCumprimentoRondas::buildDetail()
     SGValidacao = grid(validation, "SGValidacao",
                        {QStringLiteral("estado"), QStringLiteral("data/hora"),
                         QStringLiteral("ponto de ronda"), QStringLiteral("problema")});
+    // Narrow enough that the problem, last, comes into view beside the readings on a small screen.
+    SGValidacao->setColumnWidth(0, 90);
     SGValidacao->setColumnWidth(1, 130);
-    SGValidacao->setColumnWidth(2, 180);
+    SGValidacao->setColumnWidth(2, 150);
     LbValidacao = named(new QLabel(validation), "LbValidacao");
     auto *right = new QVBoxLayout(validation);
     right->addWidget(BtValidarRonda, 0, Qt::AlignLeft);

@@ -46,6 +46,9 @@ void WarningsPanel::showWarnings()
                                 w.acknowledgementText()};
         for (int c = 0; c < cells.size(); ++c) {
             auto *item = new QTableWidgetItem(cells[c]);
+            // A description longer than its column is read whole under the pointer.
+            if (c == 2)
+                item->setToolTip(cells[c]);
             if (!w.acknowledged())
                 item->setForeground(QBrush(Qt::darkRed));
             DBGridAvisos->setItem(r, c, item);

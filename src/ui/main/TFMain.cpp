@@ -4,9 +4,11 @@
 #include "core/db/Connection.h"
 #include "core/db/Query.h"
 #include "core/db/ServerProbe.h"
+#include "core/db/SqliteFile.h"
 #include "core/db/Statement.h"
 #include "core/session/ScopeLoader.h"
 #include "core/users/UserName.h"
+#include "core/util/AppError.h"
 #include "core/util/DataFolder.h"
 #include "core/util/DayBounds.h"
 #include "core/util/DocumentOpener.h"
@@ -106,10 +108,25 @@ void TFMain::VerificarLigacaoServidorBD()
             return;
         }
         m_connection->setParams(m_settings.connection);
+        if (m_openedBefore)
+            checkDatabaseFile();
         waitForServer();
         m_connection->open();
     } catch (const std::exception &) {
         // The error handler has already recorded the failure.
+    }
+}
+
+// A SQLite file is looked at again before it is opened again, as the start looks at it: opening
+// would create a file removed meanwhile, empty.
+void TFMain::checkDatabaseFile()
+{
+    if (m_settings.connection.driver != QLatin1String("QSQLITE"))
+        return;
+    try {
+        SqliteFile::checkConfigured(m_settings.connection.database);
+    } catch (const AppError &e) {
+        m_connection->fail(e.message());
     }
 }
 
@@ -134,6 +151,7 @@ void TFMain::waitForServer()
 
 void TFMain::MSLigacaoBDAfterConnect()
 {
+    m_openedBefore = true;
     m_context.cLigacaoOK = true;
     MostrarEstadoLigacao();
     TimerIniciarAplicacao->start();
@@ -187,6 +205,11 @@ void TFMain::IniciarAplicacao()
     if (m_context.cLigacaoOK) {
         setEnabled(true);
         ErrorDisplay::run([this] { CarregarInstalacoes(); });
+        return;
+    }
+    // The failure's error, when one is on screen, is read and closed before the question comes.
+    if (ErrorDisplay::showing()) {
+        ErrorDisplay::afterClosed(this, [this] { TimerIniciarAplicacao->start(); });
         return;
     }
     auto *pergunta = new TFJanelaPerguntaSimNao(this);

@@ -66,6 +66,7 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    void checkDatabaseFile();
     void waitForServer();
     void MSLigacaoBDAfterConnect();
     void MSLigacaoBDAfterDisconnect();
@@ -95,5 +96,7 @@ private:
     WarningsPanel *m_warningsPanel;
     LiveWarnings *m_liveWarnings;
     bool m_terminado = false;
+    // The database was opened once: a later opening is a reconnection, whose file is looked at again.
+    bool m_openedBefore = false;
     int m_exitCode = 0;
 };

@@ -7,11 +7,13 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMainWindow>
 #include <QPushButton>
+#include <QScreen>
 #include <QStackedWidget>
 #include <QStyle>
 #include <QTableWidget>
@@ -136,7 +138,21 @@ QFrame *TFMainUi::buildConnectionPanel(QWidget *parent, const char *name, int ic
     return panel;
 }
 
-// Laid out as the warnings panel is meant to look; nothing fills its grid or handles its buttons.
+namespace
+{
+
+// Rows of the warnings list in view: two on a 700-pixel screen, where the child windows need the
+// room, three on a 1080-pixel one, up to five on a taller one.
+int warningRows()
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const int height = screen ? screen->availableGeometry().height() : 700;
+    return qBound(2, height / 300, 5);
+}
+
+} // namespace
+
+// Laid out as the warnings panel is meant to look; WarningsPanel fills its grid and handles its buttons.
 QFrame *TFMainUi::buildAlarmsPanel(QWidget *parent)
 {
     PainelJanelaAlarmes = named(new QFrame(parent), "PainelJanelaAlarmes");
@@ -168,16 +184,22 @@ QFrame *TFMainUi::buildAlarmsPanel(QWidget *parent)
     DBGridAvisos = named(new QTableWidget(0, 5, PainelJanelaAlarmes), "DBGridAvisos");
     DBGridAvisos->setHorizontalHeaderLabels({QString(), QStringLiteral("data"), QStringLiteral("descrição"),
                                              QStringLiteral("modulo"), QStringLiteral("Rec")});
+    // The date and the module whole, the description the room left, the acknowledgement after it.
+    const QFontMetrics metrics = DBGridAvisos->fontMetrics();
     DBGridAvisos->setColumnWidth(0, 14);
-    DBGridAvisos->setColumnWidth(1, 130);
-    DBGridAvisos->setColumnWidth(2, 360);
-    DBGridAvisos->horizontalHeader()->setStretchLastSection(true);
+    DBGridAvisos->setColumnWidth(1, metrics.horizontalAdvance(QStringLiteral("00.00.0000 00:00:00")) + 16);
+    DBGridAvisos->setColumnWidth(3, metrics.horizontalAdvance(QStringLiteral("cumprimento")) + 16);
+    DBGridAvisos->setColumnWidth(4,
+                                 metrics.horizontalAdvance(QStringLiteral("Administrador 00.00 00:00")) + 16);
+    DBGridAvisos->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
+    DBGridAvisos->horizontalHeader()->setStretchLastSection(false);
     DBGridAvisos->setSelectionBehavior(QAbstractItemView::SelectRows);
     DBGridAvisos->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    // Nothing fills it: a header and two rows, so that the child windows keep the room.
-    DBGridAvisos->verticalHeader()->setDefaultSectionSize(DBGridAvisos->fontMetrics().height() + 4);
+    DBGridAvisos->setWordWrap(false);
+    // A few rows, more on a taller screen, so that the child windows keep the room.
+    DBGridAvisos->verticalHeader()->setDefaultSectionSize(metrics.height() + 4);
     DBGridAvisos->setFixedHeight(DBGridAvisos->horizontalHeader()->sizeHint().height() +
-                                 2 * DBGridAvisos->verticalHeader()->defaultSectionSize() + 4);
+                                 warningRows() * DBGridAvisos->verticalHeader()->defaultSectionSize() + 4);
 
     auto *layout = new QVBoxLayout(PainelJanelaAlarmes);
     layout->setContentsMargins(2, 2, 2, 2);

@@ -4,7 +4,7 @@ PhotoLabel::PhotoLabel(const QString &objectName, QWidget *parent) : QLabel(pare
 {
     setObjectName(objectName);
     setAlignment(Qt::AlignCenter);
-    setMinimumSize(120, 90);
+    setMinimumSize(80, 60);
     setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
 }
 

@@ -147,6 +147,7 @@ private:
     QWidget *buildValidation();
     QWidget *buildLegend();
     QWidget *buildChart();
+    void giveChartRoom();
     void connectEvents();
 
     void CarregarProblemas();

@@ -25,8 +25,12 @@ void TFGestaoRondas::connectComplianceEvents()
 
 void TFGestaoRondas::BtCumprimentoClick()
 {
-    m_host.addWindow(new TFCumprimentoRondas(m_host, cIdInstalacaoSel, PainelCima->installation()->text(),
-                                             EdDataFiltroInicial->date(), EdDataFiltroFinal->date()));
+    const QString installation = PainelCima->installation()->text();
+    auto *window = new TFCumprimentoRondas(m_host, cIdInstalacaoSel, installation,
+                                           EdDataFiltroInicial->date(), EdDataFiltroFinal->date());
+    // Its tab names the installation, as the tab of one opened from the menu does.
+    window->setWindowTitle(window->windowTitle() + QStringLiteral(" - ") + installation);
+    m_host.addWindow(window);
 }
 
 // The list is run again on the same reading and at the same scroll position, so that an operator

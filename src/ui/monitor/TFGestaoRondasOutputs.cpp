@@ -35,7 +35,9 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSplitter>
 #include <QStackedBarSeries>
+#include <QStyle>
 #include <QValueAxis>
 
 void TFGestaoRondas::connectOutputEvents()
@@ -170,8 +172,11 @@ void TFGestaoRondas::BtEnvEmailClick()
 void TFGestaoRondas::CBGrafControloClick()
 {
     PainelGrafCtrl->setVisible(CBGrafControlo->isChecked());
-    if (!CBGrafControlo->isChecked())
+    if (!CBGrafControlo->isChecked()) {
+        findChild<QWidget *>(QStringLiteral("PainelLegenda"))->show();
         return;
+    }
+    giveChartRoom();
     const QList<WeekCounts::Day> days =
         WeekCounts::count(*m_host.MSLigacaoBD(), cIdInstalacaoSel, Clock::today());
     QStringList labels;
@@ -187,6 +192,33 @@ void TFGestaoRondas::CBGrafControloClick()
     const qint64 step = qMax<qint64>(1, (highest + 4) / 5);
     m_counts->setTickInterval(double(step));
     m_counts->setRange(0, double(qMax<qint64>(1, (highest + step - 1) / step) * step));
+}
+
+// The chart, once shown, gets two fifths of the width beside the validation and, as far as the
+// readings keep their own room, of the height below them, and never less than it needs to be
+// read whole: its seven days and its counts are then read on a wide screen as on a small one.
+void TFGestaoRondas::giveChartRoom()
+{
+    const auto share = [](QSplitter *splitter, int most) {
+        const QList<int> sizes = splitter->sizes();
+        const int total = sizes.value(0) + sizes.value(1);
+        const QSize needed = splitter->widget(1)->minimumSizeHint();
+        const int least = splitter->orientation() == Qt::Vertical ? needed.height() : needed.width();
+        const int wanted = qMax(qMin(total * 2 / 5, most), least);
+        if (sizes.value(1) < wanted)
+            splitter->setSizes({total - wanted, wanted});
+    };
+    share(findChild<QSplitter *>(QStringLiteral("SplitValidacao")), 640);
+    auto *below = findChild<QSplitter *>(QStringLiteral("SplitHistorial"));
+    share(below, 340);
+    // Where even that is too low (a 700-pixel screen), the legend gives the chart its height
+    // while the chart is shown.
+    auto *legend = findChild<QWidget *>(QStringLiteral("PainelLegenda"));
+    const int spacing = 2 * style()->pixelMetric(QStyle::PM_LayoutVerticalSpacing);
+    const int needed = legend->sizeHint().height() + CBGrafControlo->sizeHint().height() +
+                       Grafico->minimumHeight() + qMax(spacing, 12);
+    if (below->sizes().value(1) < needed)
+        legend->hide();
 }
 
 // Photo viewer -------------------------------------------------------------------------------------

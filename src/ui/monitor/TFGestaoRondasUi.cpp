@@ -14,6 +14,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QGraphicsLayout>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -73,16 +74,24 @@ QLabel *resultText(QWidget *parent, const char *name, const QString &text)
 } // namespace
 
 // Two columns: the period, rounds and photo on the left; on the right the readings over the
-// validation, with the legend and chart beside it. Splitters let the user give the lists the room,
-// and nothing holds a width that a 1024-pixel screen cannot give.
+// validation, with the legend and chart beside it. Splitters let the user give the lists the room;
+// the readings take what the window gains in height, and nothing holds a width or a height that a
+// 1024 x 700 screen cannot give.
 void TFGestaoRondas::buildControls()
 {
+    // The photo gives way to the rounds, and can be pushed away altogether.
+    auto *routesPhoto = named(new QSplitter(Qt::Vertical, this), "SplitRotasFoto");
+    routesPhoto->addWidget(buildRoutes());
+    routesPhoto->addWidget(buildPhotoRemarks());
+    routesPhoto->setStretchFactor(0, 3);
+    routesPhoto->setStretchFactor(1, 2);
+    routesPhoto->setCollapsible(0, false);
+
     auto *left = new QWidget(this);
     auto *leftLayout = new QVBoxLayout(left);
     leftLayout->setContentsMargins(0, 0, 0, 0);
     leftLayout->addWidget(buildPeriod());
-    leftLayout->addWidget(buildRoutes(), 1);
-    leftLayout->addWidget(buildPhotoRemarks(), 1);
+    leftLayout->addWidget(routesPhoto, 1);
 
     auto *side = new QWidget(this);
     auto *sideLayout = new QVBoxLayout(side);
@@ -90,11 +99,12 @@ void TFGestaoRondas::buildControls()
     sideLayout->addWidget(buildLegend());
     sideLayout->addWidget(buildChart(), 1);
 
+    // The chart widens with the window, so that a wide screen shows its days whole.
     auto *bottom = named(new QSplitter(Qt::Horizontal, this), "SplitValidacao");
     bottom->addWidget(buildValidation());
     bottom->addWidget(side);
     bottom->setStretchFactor(0, 3);
-    bottom->setStretchFactor(1, 1);
+    bottom->setStretchFactor(1, 2);
 
     auto *right = named(new QSplitter(Qt::Vertical, this), "SplitHistorial");
     right->addWidget(buildHistory());
@@ -112,6 +122,8 @@ void TFGestaoRondas::buildControls()
         s->setChildrenCollapsible(false);
 
     auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->setSpacing(4);
     layout->addWidget(buildTopPanel());
     layout->addWidget(split, 1);
 }
@@ -201,28 +213,30 @@ QWidget *TFGestaoRondas::buildHistory()
     BtExpPrinterPntLidos = iconButton(box, "BtExpPrinterPntLidos", QStyle::SP_DialogSaveButton,
                                       QStringLiteral("exportar para xls"));
 
-    // Two rows, so that the filters fit beside the left column on a small screen.
-    auto *filters = new QGridLayout;
-    filters->addWidget(new QLabel(QStringLiteral("problema"), box), 0, 0);
-    filters->addWidget(CBTpProblemas, 0, 1, 1, 2);
-    filters->addWidget(new QLabel(QStringLiteral("rota"), box), 0, 3);
-    filters->addWidget(CBFiltroIdRotaSel, 0, 4, 1, 2);
-    filters->addWidget(new QLabel(QStringLiteral("ponto"), box), 1, 0);
-    filters->addWidget(EdptRdHistFiltr, 1, 1);
-    filters->addWidget(BtProcuraListPnt, 1, 2);
-    filters->addWidget(new QLabel(QStringLiteral("ordenação"), box), 1, 3);
-    filters->addWidget(CBOrdenacao, 1, 4);
-    filters->addWidget(CBAscDesc, 1, 5);
-    filters->setColumnStretch(1, 3);
-    filters->setColumnStretch(4, 1);
-    filters->setColumnStretch(5, 1);
-    auto *nav = navigation({moves, BtRefrescarHist});
-    nav->insertWidget(nav->count() - 1, BtExpPrinterPntLidos);
-    nav->addWidget(LbRegistos);
+    // Two rows above the list, the moves and outputs beside the filters, so that the list keeps
+    // the height and the rows fit beside the left column on a small screen.
+    auto *first = new QHBoxLayout;
+    first->addWidget(new QLabel(QStringLiteral("problema"), box));
+    first->addWidget(CBTpProblemas, 2);
+    first->addWidget(new QLabel(QStringLiteral("rota"), box));
+    first->addWidget(CBFiltroIdRotaSel, 1);
+    first->addSpacing(8);
+    first->addLayout(navigation({moves, BtRefrescarHist, BtExpPrinterPntLidos}));
+    first->addWidget(LbRegistos);
+    auto *second = new QHBoxLayout;
+    second->addWidget(new QLabel(QStringLiteral("ponto"), box));
+    second->addWidget(EdptRdHistFiltr, 2);
+    second->addWidget(BtProcuraListPnt);
+    second->addSpacing(8);
+    second->addWidget(new QLabel(QStringLiteral("ordenação"), box));
+    second->addWidget(CBOrdenacao, 1);
+    second->addWidget(CBAscDesc, 1);
+    auto *filters = new QVBoxLayout;
+    filters->addLayout(first);
+    filters->addLayout(second);
     auto *layout = new QVBoxLayout(box);
     layout->addLayout(filters);
     layout->addWidget(DBGridHist, 1);
-    layout->addLayout(nav);
     return box;
 }
 
@@ -244,6 +258,7 @@ QWidget *TFGestaoRondas::buildPhotoRemarks()
     obs->addWidget(BtEnvEmail);
     // The photo's room stays when a reading has none, so that the remark does not move.
     auto *photoArea = named(new QWidget(box), "AreaFoto");
+    photoArea->setMinimumHeight(FotoCtrl->minimumHeight());
     auto *photoLayout = new QVBoxLayout(photoArea);
     photoLayout->setContentsMargins(0, 0, 0, 0);
     photoLayout->addWidget(FotoCtrl);
@@ -287,9 +302,15 @@ QWidget *TFGestaoRondas::buildValidation()
     SGRel->setIconSize(QSize(16, 16));
     SGRel->setWordWrap(false);
     SGRel->verticalHeader()->setDefaultSectionSize(SGRel->fontMetrics().height() + 6);
+    // Three rows at least; beyond that it takes its share of the height, and the readings above
+    // are not pushed out by the size a table asks for by default.
+    SGRel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
+    SGRel->setMinimumHeight(SGRel->horizontalHeader()->sizeHint().height() +
+                            3 * SGRel->verticalHeader()->defaultSectionSize() + 2 * SGRel->frameWidth());
     STHoraIniRonda = resultText(box, "STHoraIniRonda", QLatin1String(ValidationRow::NotReadTime));
     STHoraFimRonda = resultText(box, "STHoraFimRonda", QLatin1String(ValidationRow::NotReadTime));
     STTempoRonda = resultText(box, "STTempoRonda", QStringLiteral("--:--"));
+    STTempoRonda->setMinimumWidth(70);
     LbUltPontoLido = named(new QLabel(QStringLiteral("Total de pontos válidos:"), box), "LbUltPontoLido");
     STPntChecagem = resultText(box, "STPntChecagem", QString());
     STPntChecagem->setMinimumWidth(50);
@@ -299,18 +320,24 @@ QWidget *TFGestaoRondas::buildValidation()
     auto *top = new QHBoxLayout;
     top->addWidget(BtValidarRonda, 1);
     top->addWidget(CBFiltroValidRota, 1);
-    auto *results = new QGridLayout;
-    results->addWidget(new QLabel(QStringLiteral("início"), box), 0, 0);
-    results->addWidget(STHoraIniRonda, 0, 1);
-    results->addWidget(new QLabel(QStringLiteral("fim"), box), 0, 2);
-    results->addWidget(STHoraFimRonda, 0, 3);
-    results->addWidget(new QLabel(QStringLiteral("tempo de execução da rota"), box), 1, 0, 1, 2);
-    results->addWidget(STTempoRonda, 1, 2, 1, 2);
-    results->addWidget(LbUltPontoLido, 2, 0, 1, 2);
-    results->addWidget(new QLabel(QStringLiteral("pnts de checagem"), box), 2, 2);
-    results->addWidget(STPntChecagem, 2, 3);
-    results->setColumnStretch(4, 1);
-    results->addWidget(BtExpPrinterValidacao, 2, 5);
+    // Two rows of results under the list, each as wide as its own texts: the times and the count,
+    // then the duration and the checks.
+    auto *times = new QHBoxLayout;
+    times->addWidget(new QLabel(QStringLiteral("início"), box));
+    times->addWidget(STHoraIniRonda, 1);
+    times->addWidget(new QLabel(QStringLiteral("fim"), box));
+    times->addWidget(STHoraFimRonda, 1);
+    times->addWidget(LbUltPontoLido);
+    auto *counts = new QHBoxLayout;
+    counts->addWidget(new QLabel(QStringLiteral("tempo de execução da rota"), box));
+    counts->addWidget(STTempoRonda);
+    counts->addWidget(new QLabel(QStringLiteral("pnts de checagem"), box));
+    counts->addWidget(STPntChecagem);
+    counts->addStretch();
+    counts->addWidget(BtExpPrinterValidacao);
+    auto *results = new QVBoxLayout;
+    results->addLayout(times);
+    results->addLayout(counts);
     auto *layout = new QVBoxLayout(box);
     layout->addLayout(top);
     layout->addWidget(SGRel, 1);
@@ -354,6 +381,10 @@ QWidget *TFGestaoRondas::buildChart()
     auto *chart = new QChart;
     chart->addSeries(series);
     chart->legend()->hide();
+    // The plot takes the room: no margins around it, small labels under and beside it.
+    chart->setMargins(QMargins(0, 0, 0, 0));
+    chart->layout()->setContentsMargins(0, 0, 0, 0);
+    chart->setBackgroundRoundness(0);
     m_days = new QBarCategoryAxis;
     m_counts = new QValueAxis;
     m_counts->setTitleText(QStringLiteral("nº ptn checados"));
@@ -361,6 +392,13 @@ QWidget *TFGestaoRondas::buildChart()
     m_counts->setTickType(QValueAxis::TicksDynamic);
     m_counts->setTickAnchor(0);
     m_counts->setTickInterval(1);
+    QFont small = font();
+    small.setPointSizeF(small.pointSizeF() * 0.85);
+    for (QAbstractAxis *axis :
+         {static_cast<QAbstractAxis *>(m_days), static_cast<QAbstractAxis *>(m_counts)}) {
+        axis->setLabelsFont(small);
+        axis->setTitleFont(small);
+    }
     chart->addAxis(m_days, Qt::AlignBottom);
     chart->addAxis(m_counts, Qt::AlignLeft);
     series->attachAxis(m_days);

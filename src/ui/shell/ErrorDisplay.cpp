@@ -7,6 +7,8 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPointer>
+#include <QTimer>
+#include <vector>
 
 namespace
 {
@@ -14,6 +16,17 @@ namespace
 // The display on screen, if any: a further error while it waits for the user replaces its text
 // instead of stacking a new one on top (a retry that fails again would otherwise add one each time).
 QPointer<QMessageBox> current;
+
+// What waits for the display to close, each with the object whose lifetime it follows.
+std::vector<std::pair<QPointer<QObject>, std::function<void()>>> waiting;
+
+// Runs what waited, after the display's own event loop has ended.
+void runWaiting()
+{
+    for (auto &[context, next] : std::exchange(waiting, {}))
+        if (context)
+            QTimer::singleShot(0, context.data(), std::move(next));
+}
 
 } // namespace
 
@@ -34,6 +47,21 @@ void ErrorDisplay::show(const QString &message)
     box.setTextFormat(Qt::PlainText);
     current = &box;
     box.exec();
+    runWaiting();
+}
+
+bool ErrorDisplay::showing()
+{
+    return !current.isNull();
+}
+
+void ErrorDisplay::afterClosed(QObject *context, std::function<void()> next)
+{
+    if (!showing()) {
+        next();
+        return;
+    }
+    waiting.emplace_back(context, std::move(next));
 }
 
 QString ErrorDisplay::messageOf(const std::exception &error)

@@ -2,7 +2,10 @@
 
 #include <QString>
 #include <exception>
+#include <functional>
 #include <utility>
+
+class QObject;
 
 // The application's default error display, the one place where an error that a window does not
 // catch is shown: with its own message, captioned with the application title. The operation that
@@ -17,6 +20,12 @@ public:
     static void show(const std::exception &error);
     // The message as the user reads it: an AppError's own text, else what() as UTF-8.
     static QString messageOf(const std::exception &error);
+
+    // Whether the display is on screen, waiting for the user.
+    static bool showing();
+    // Runs `next` once the display on screen is closed (at once when none is), so that a question
+    // that follows an error comes after it rather than over it. Dropped when `context` is gone.
+    static void afterClosed(QObject *context, std::function<void()> next);
 
     // Runs one operation of a window (a slot's body); an error it raises is shown here and ends
     // the operation. Returns false when it ended with an error.

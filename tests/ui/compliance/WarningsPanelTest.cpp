@@ -126,6 +126,33 @@ private slots:
         QCOMPARE(validation->item(2, 0)->text(), QStringLiteral("não lido"));
         QCOMPARE(validation->item(0, 3)->text(), QStringLiteral("Fuga"));
     }
+
+    // On a 1024 x 700 screen the compliance window is whole in its tab, and the warnings' dates and
+    // modules are read whole beside a long description.
+    void fitsASmallScreen()
+    {
+        auto main = started();
+        QVERIFY(main);
+        main->showNormal();
+        main->resize(1024, 700);
+        QVERIFY(login(*main, QStringLiteral("Ana"), QStringLiteral("abcd")));
+        control<QPushButton>(*main, "BtJanAvisos")->click();
+        auto *window = main->findChild<TFCumprimentoRondas *>();
+        QVERIFY(window);
+        QCoreApplication::processEvents();
+        const QString scrolls = scrollsInItsTab(window);
+        QVERIFY2(scrolls.isEmpty(), qPrintable(scrolls));
+
+        QTableWidget *g = grid(*main);
+        QVERIFY(g->rowCount() > 0);
+        for (int c : {1, 3})
+            for (int r = 0; r < g->rowCount(); ++r) {
+                const QString text = g->item(r, c)->text();
+                QVERIFY2(g->columnWidth(c) > g->fontMetrics().horizontalAdvance(text), qPrintable(text));
+            }
+        QVERIFY(!g->item(0, 2)->toolTip().isEmpty());
+        QCOMPARE(g->item(0, 2)->toolTip(), g->item(0, 2)->text());
+    }
 };
 
 QTEST_MAIN(WarningsPanelTest)

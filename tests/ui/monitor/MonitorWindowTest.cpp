@@ -4,11 +4,13 @@
 #include "TestBackends.h"
 #include "core/db/Query.h"
 #include "core/util/Clock.h"
+#include "ui/compliance/TFCumprimentoRondas.h"
 #include "ui/main/MdiTabSet.h"
 #include "ui/monitor/PhotoLabel.h"
 #include "ui/shell/DialogSeam.h"
 
 #include <QBuffer>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QHeaderView>
@@ -153,6 +155,12 @@ private slots:
         auto *tabs = control<MdiTabSet>(*f->main, "MDITab");
         QCOMPARE(tabs->tabText(tabs->count() - 2), QStringLiteral("Gestao das Rondas - Armazém Sul"));
         QCOMPARE(tabs->tabText(tabs->count() - 1), QStringLiteral("Gestao das Rondas - Vazia"));
+        // The compliance of the second one, opened from it, names its installation too.
+        control<QPushButton>(*b, "BtCumprimento")->click();
+        QCOMPARE(tabs->tabText(tabs->count() - 1), QStringLiteral("Cumprimento das rondas - Vazia"));
+        QCOMPARE(control<QLabel>(*f->main->findChild<TFCumprimentoRondas *>(), "LbInstalacao")->text(),
+                 QStringLiteral("Vazia"));
+        f->main->findChild<TFCumprimentoRondas *>()->close();
         a->close();
         b->close();
     }
@@ -177,11 +185,29 @@ private slots:
             QVERIFY2(main.minimumSizeHint().height() <= 700,
                      qPrintable(QString::number(main.minimumSizeHint().height())));
             QCOMPARE(main.size(), QSize(1024, 700));
+            // Whole in its tab, with or without a photo: nothing to scroll to.
+            const QString scrolls = scrollsInItsTab(w);
+            QVERIFY2(scrolls.isEmpty(), qPrintable(scrolls));
         }
-        // The readings list keeps a few rows in view; its splitter gives it more.
+        // The readings list takes the height the validation below does not need: more than a
+        // handful of rows in view, beside the validation's own three.
         auto *grid = control<QTableView>(*w, "DBGridHist");
-        QVERIFY2(grid->viewport()->height() >= 3 * grid->verticalHeader()->defaultSectionSize(),
+        QVERIFY2(grid->viewport()->height() >= 6 * grid->verticalHeader()->defaultSectionSize(),
                  qPrintable(QString::number(grid->viewport()->height())));
+        auto *validation = control<QTableWidget>(*w, "SGRel");
+        QVERIFY(validation->viewport()->height() >= 3 * validation->verticalHeader()->defaultSectionSize());
+        // The chart, shown, is whole; the legend gives way to it while it is shown.
+        control<QCheckBox>(*w, "CBGrafControlo")->click();
+        QCoreApplication::processEvents();
+        auto *chart = control<QWidget>(*w, "Grafico");
+        QVERIFY(chart->isVisible());
+        auto *right = control<QWidget>(*w, "SplitHistorial");
+        const int bottom = chart->mapTo(right, QPoint(0, chart->height())).y();
+        QVERIFY2(bottom <= right->height(),
+                 qPrintable(QStringLiteral("%1 > %2").arg(bottom).arg(right->height())));
+        QVERIFY2(chart->height() >= chart->minimumHeight(), qPrintable(QString::number(chart->height())));
+        control<QCheckBox>(*w, "CBGrafControlo")->click();
+        QVERIFY(!control<QWidget>(*w, "PainelLegenda")->isHidden());
         w->close();
         QCoreApplication::processEvents();
         QCOMPARE(main.size(), QSize(1024, 700));

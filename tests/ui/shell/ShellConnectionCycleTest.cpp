@@ -3,6 +3,7 @@
 #include "ShellFixture.h"
 #include "TestBackends.h"
 #include "core/db/Query.h"
+#include "core/db/Statement.h"
 #include "ui/main/TFMain.h"
 #include "ui/shell/DialogSeam.h"
 #include "ui/shell/ErrorDisplay.h"
@@ -12,9 +13,13 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
@@ -68,8 +73,9 @@ private slots:
 
     // Started first: the other cases answer through the seam, this one clicks the real dialogs.
     // A database that opens but refuses its first statement (an empty file) fails again at every
-    // retry; its error stays one display, whose text the next failure replaces.
-    void oneErrorDisplayAcrossRetries()
+    // retry. Each failure shows its error, and only once the user has closed it the retry
+    // question: never the two dialogs at once.
+    void errorThenQuestionAtEachRetry()
     {
         QTemporaryDir dir;
         const QString file = dir.filePath(QStringLiteral("vazia.sqlite"));
@@ -80,27 +86,42 @@ private slots:
 
         DialogSeam::setAnswering(false);
         int answered = 0;
-        qsizetype mostShown = 0;
+        int errorsClosed = 0;
+        bool stacked = false;
+        QStringList order;
         QTimer user;
         user.setInterval(20);
         connect(&user, &QTimer::timeout, this, [&] {
-            qsizetype shown = 0;
+            QMessageBox *error = nullptr;
+            TFJanelaPerguntaSimNao *question = nullptr;
             for (QWidget *w : QApplication::topLevelWidgets()) {
-                if (w->isVisible() && w->objectName() == QLatin1String("ErrorDisplay"))
-                    ++shown;
-                if (auto *question = qobject_cast<TFJanelaPerguntaSimNao *>(w);
-                    question && question->isVisible())
-                    (answered++ < 3 ? question->BtSim : question->BtNao)->click();
+                if (!w->isVisible())
+                    continue;
+                if (w->objectName() == QLatin1String("ErrorDisplay"))
+                    error = qobject_cast<QMessageBox *>(w);
+                if (auto *q = qobject_cast<TFJanelaPerguntaSimNao *>(w))
+                    question = q;
             }
-            mostShown = qMax(mostShown, shown);
+            stacked = stacked || (error && question);
+            if (error) {
+                order << QStringLiteral("erro");
+                ++errorsClosed;
+                error->button(QMessageBox::Ok)->click();
+            } else if (question) {
+                order << QStringLiteral("pergunta");
+                (answered++ < 3 ? question->BtSim : question->BtNao)->click();
+            }
         });
         user.start();
         auto main = startMain(settings);
         QSignalSpy ended(main.get(), &TFMain::programEnded);
         QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 1, 60000);
         DialogSeam::setAnswering(true);
+        QVERIFY(!stacked);
         QCOMPARE(answered, 4);
-        QCOMPARE(mostShown, 1);
+        QCOMPARE(errorsClosed, 4);
+        QCOMPARE(order.join(QLatin1Char(' ')),
+                 QStringLiteral("erro pergunta erro pergunta erro pergunta erro pergunta"));
         QVERIFY(control<QLabel>(*main, "LbErroMotivo")->text().contains(QStringLiteral("Grupo")));
     }
 
@@ -209,6 +230,94 @@ private slots:
                 control<QFrame>(*main, "PainelLigarServ")->isHidden());
         QCOMPARE(questions(), QStringList{Question});
         QCOMPARE(ended.count(), 0);
+    }
+
+    void reconnectLooksAtTheFile_data()
+    {
+        QTest::addColumn<bool>("emptied");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("removed") << false << QStringLiteral("não existe");
+        QTest::newRow("emptied") << true << QStringLiteral("está vazio");
+    }
+
+    // The database file removed, or emptied, while the program runs: the reconnection is refused
+    // naming the file, as the start refuses it, and no empty database takes its place.
+    void reconnectLooksAtTheFile()
+    {
+        QFETCH(bool, emptied);
+        QFETCH(QString, reason);
+        const TestBackend backend = TestBackends::freshSqlite(QStringLiteral("gone"));
+        QTemporaryDir dir;
+        AppSettings settings;
+        settings.connection = backend.params;
+        settings.connection.database = dir.filePath(QStringLiteral("rondas.sqlite"));
+        settings.embedded = false;
+        settings.scopeKind = ScopeKind::None;
+        const QString file = settings.connection.database;
+        QVERIFY(QFile::copy(backend.params.database, file));
+        auto main = startMain(settings);
+        QSignalSpy ended(main.get(), &TFMain::programEnded);
+        QVERIFY(waitStarted(*main));
+
+        QVERIFY(QFile::remove(file));
+        if (emptied)
+            QVERIFY(QFile(file).open(QIODevice::WriteOnly));
+        main->MSLigacaoBD()->close();
+        DialogSeam::queueAnswer(DialogSeam::Answer::Yes);
+        DialogSeam::queueAnswer(DialogSeam::Answer::No);
+        ErrorDisplay::run([&] {
+            Query q(main->MSLigacaoBD());
+            q.sql() << QStringLiteral("Select * from Instalacao");
+            q.open();
+        });
+        QTRY_COMPARE(ended.count(), 1);
+        QCOMPARE(questions(), (QStringList{Question, Question}));
+        const QString motivo = control<QLabel>(*main, "LbErroMotivo")->text();
+        QVERIFY2(motivo.contains(reason) && motivo.contains(QFileInfo(file).absoluteFilePath()),
+                 qPrintable(motivo));
+        QCOMPARE(QFileInfo(file).exists(), emptied);
+        QCOMPARE(QFileInfo(file).size(), 0);
+        QVERIFY(!main->MSLigacaoBD()->isOpen());
+    }
+
+    // A write refused because another program holds the database: its error alone, no retry
+    // question over or after it, and the connection stays as it was.
+    void busyDatabaseShowsOneDialog()
+    {
+        const TestBackend backend = TestBackends::freshSqlite(QStringLiteral("busy"));
+        AppSettings settings;
+        settings.connection = backend.params;
+        settings.connection.timeoutSeconds = 1;
+        settings.embedded = false;
+        settings.scopeKind = ScopeKind::None;
+        auto main = startMain(settings);
+        QVERIFY(waitStarted(*main));
+        DialogSeam::clear();
+        {
+            QSqlDatabase holder =
+                QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("holder"));
+            holder.setDatabaseName(backend.params.database);
+            QVERIFY(holder.open());
+            QSqlQuery hold(holder);
+            QVERIFY(hold.exec(QStringLiteral("BEGIN IMMEDIATE")));
+            const bool ran = ErrorDisplay::run([&] {
+                Statement write(main->MSLigacaoBD());
+                write.sql() << QStringLiteral("Insert into Grupo (NomeGrupo) values (:PAR_NOME)");
+                write.setParam(QStringLiteral("PAR_NOME"), QStringLiteral("Ocupado"));
+                write.execute();
+            });
+            QVERIFY(!ran);
+            QTest::qWait(200); // the start timer's period, many times over
+            QVERIFY(hold.exec(QStringLiteral("ROLLBACK")));
+            holder.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("holder"));
+        const QStringList errors = DialogSeam::texts(QStringLiteral("ErrorDisplay"));
+        QCOMPARE(errors.size(), 1);
+        QVERIFY2(errors.first().contains(QStringLiteral("ocupada")), qPrintable(errors.first()));
+        QVERIFY(questions().isEmpty());
+        QVERIFY(main->MSLigacaoBD()->isOpen());
+        QVERIFY(main->context().cLigacaoOK);
     }
 
     void refusedStatement_data() { TestBackends::addDataRows(QStringLiteral("refused")); }

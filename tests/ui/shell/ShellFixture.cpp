@@ -7,6 +7,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 
@@ -52,4 +54,18 @@ bool login(TFMain &main, const QString &name, const QString &password)
     });
     control<QPushButton>(main, "BtInicioSessao")->click();
     return main.context().cLoginOK;
+}
+
+QString scrollsInItsTab(QWidget *window)
+{
+    auto *page = qobject_cast<QScrollArea *>(window->parentWidget()->parentWidget());
+    if (!page)
+        return QStringLiteral("not in a tab");
+    if (!page->horizontalScrollBar()->isVisible() && !page->verticalScrollBar()->isVisible())
+        return {};
+    return QStringLiteral("%1 x %2 in %3 x %4")
+        .arg(window->minimumSizeHint().width())
+        .arg(window->minimumSizeHint().height())
+        .arg(page->viewport()->width())
+        .arg(page->viewport()->height());
 }

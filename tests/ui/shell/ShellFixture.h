@@ -37,3 +37,6 @@ bool waitStarted(TFMain &main);
 void onLoginDialog(std::function<void(TFEntradaPassword *)> act);
 // Logs in through the real dialog; true when the session opened.
 bool login(TFMain &main, const QString &name, const QString &password);
+// Empty when a window opened in a tab is whole there, with nothing to scroll to; otherwise its
+// minimum size and the room it had.
+QString scrollsInItsTab(QWidget *window);
