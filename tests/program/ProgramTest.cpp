@@ -120,6 +120,9 @@ private slots:
                                            << QStringList{"rondass.ini", "não existe"} << 2;
         QTest::newRow("unknown option")
             << Rondas << QString() << QStringList{"--prot", "5432"} << QStringList{"--prot", "--help"} << 2;
+        QTest::newRow("report, unknown option")
+            << Report << QString() << QStringList{"analysis", "--colour", "x"}
+            << QStringList{"opção desconhecida --colour", "rondas-report --help"} << 2;
         QTest::newRow("schema on QODBC")
             << Schema << QString() << QStringList{"--driver", "QODBC", "--database", "x"}
             << QStringList{"QSQLITE ou QPSQL", "schema.sql", "--print QODBC"} << 1;

@@ -30,20 +30,24 @@ void ToolCommandLine::addCommonOptions(QCommandLineParser &parser)
 
 void ToolCommandLine::parse(const QStringList &arguments)
 {
-    if (!m_parser.parse(arguments)) {
-        const QString what =
-            m_parser.unknownOptionNames().isEmpty()
-                ? m_parser.errorText()
-                : QStringLiteral("opção desconhecida --%1").arg(m_parser.unknownOptionNames().constFirst());
-        throw UsageError(QStringLiteral("Linha de comandos inválida: %1. As opções permitidas são as que %2 "
-                                        "--help mostra.")
-                             .arg(what, QCoreApplication::applicationName()));
-    }
+    if (!m_parser.parse(arguments))
+        refuseUnparsed(m_parser);
     if (!m_parser.positionalArguments().isEmpty() && !m_parser.isSet(Help))
         throw UsageError(
             QStringLiteral("Linha de comandos inválida: argumento inesperado \"%1\". As opções "
                            "permitidas são as que %2 --help mostra.")
                 .arg(m_parser.positionalArguments().constFirst(), QCoreApplication::applicationName()));
+}
+
+void ToolCommandLine::refuseUnparsed(const QCommandLineParser &parser)
+{
+    const QString what =
+        parser.unknownOptionNames().isEmpty()
+            ? parser.errorText()
+            : QStringLiteral("opção desconhecida --%1").arg(parser.unknownOptionNames().constFirst());
+    throw UsageError(QStringLiteral("Linha de comandos inválida: %1. As opções permitidas são as que %2 "
+                                    "--help mostra.")
+                         .arg(what, QCoreApplication::applicationName()));
 }
 
 bool ToolCommandLine::answered() const

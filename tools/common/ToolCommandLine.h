@@ -27,6 +27,8 @@ public:
 
     // -h/--help, -v/--version and the database's settings, for a tool with a parser of its own.
     static void addCommonOptions(QCommandLineParser &parser);
+    // For a parser that failed: UsageError naming the unknown option or the parser's reason.
+    [[noreturn]] static void refuseUnparsed(const QCommandLineParser &parser);
 
     // A whole number in [min, max]; otherwise UsageError naming the option and what it allows.
     qint64 integer(const QString &name, qint64 min, qint64 max) const;

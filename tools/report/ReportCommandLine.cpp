@@ -55,7 +55,7 @@ ReportCommandLine::ReportCommandLine(const QStringList &arguments)
     if (m_help || m_version)
         return;
     if (!parsed)
-        refuse(m_parser.errorText());
+        ToolCommandLine::refuseUnparsed(m_parser);
     if (m_command.isEmpty())
         refuse(QStringLiteral("falta o comando: analysis, readings, validation ou compliance"));
     if (m_parser.positionalArguments().size() > 1)
