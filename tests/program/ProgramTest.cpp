@@ -123,6 +123,13 @@ private slots:
         QTest::newRow("report, unknown option")
             << Report << QString() << QStringList{"analysis", "--colour", "x"}
             << QStringList{"opção desconhecida --colour", "rondas-report --help"} << 2;
+        // Only the program creates its demo database, filled and marked complete.
+        QTest::newRow("schema on the demo database")
+            << Schema << QString() << QStringList() << QStringList{"RondasDemoGen.sqlite", "primeiro início"}
+            << 2;
+        QTest::newRow("demogen --create on the demo database")
+            << Demogen << QString() << QStringList{"--create"}
+            << QStringList{"RondasDemoGen.sqlite", "primeiro início"} << 2;
         QTest::newRow("schema on QODBC")
             << Schema << QString() << QStringList{"--driver", "QODBC", "--database", "x"}
             << QStringList{"QSQLITE ou QPSQL", "schema.sql", "--print QODBC"} << 1;
@@ -186,8 +193,8 @@ private slots:
         QCOMPARE(filesUnder(home.path()), before);
     }
 
-    // The tools take their database as the program does: from its settings file, the command line
-    // over it, and with neither the program's own demo database.
+    // The tools take their database as the program does: from its settings file and the command
+    // line over it.
     void toolsWorkOnTheProgramsDatabase_data()
     {
         QTest::addColumn<QString>("ini"); // %1: the home folder
@@ -198,8 +205,6 @@ private slots:
         QTest::newRow("--database over the settings file")
             << "[database]\ndriver=QSQLITE\nname=%1/other.sqlite\n"
             << QStringList{"--database", "../rondas.sqlite"} << "rondas.sqlite";
-        QTest::newRow("the demo database")
-            << QString() << QStringList() << "data/rondas/RondasDemoGen.sqlite";
     }
 
     void toolsWorkOnTheProgramsDatabase()

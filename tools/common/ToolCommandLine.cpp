@@ -69,6 +69,15 @@ AppSettings ToolCommandLine::settings() const
     return CommandLine::settingsFrom(m_parser, CommandLine::Settings::DatabaseOnly);
 }
 
+void ToolCommandLine::refuseCreatingDemoDatabase(const ConnectionParams &params)
+{
+    if (params.driver == QLatin1String("QSQLITE") && params.database == AppSettings::embeddedDatabasePath())
+        throw UsageError(QStringLiteral("A base de dados de demonstração %1 é criada pelo programa no seu "
+                                        "primeiro início. Indique outra base de dados em --database ou no "
+                                        "ficheiro de configuração.")
+                             .arg(params.database));
+}
+
 qint64 ToolCommandLine::integer(const QString &name, qint64 min, qint64 max) const
 {
     bool ok = false;

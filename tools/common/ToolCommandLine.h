@@ -30,6 +30,10 @@ public:
     // For a parser that failed: UsageError naming the unknown option or the parser's reason.
     [[noreturn]] static void refuseUnparsed(const QCommandLineParser &parser);
 
+    // Creating tables in the program's demo database would leave a file that the program refuses:
+    // only the program creates it, filled and marked complete. Throws UsageError.
+    static void refuseCreatingDemoDatabase(const ConnectionParams &params);
+
     // A whole number in [min, max]; otherwise UsageError naming the option and what it allows.
     qint64 integer(const QString &name, qint64 min, qint64 max) const;
     // A number in [min, max], decimals allowed.

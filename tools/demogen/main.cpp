@@ -31,7 +31,8 @@ QString description()
                "instalações, uma instalação fora de qualquer grupo, pontos, estados, rondas, utilizadores e\n"
                "leituras dos últimos dias.\n"
                "Base de dados: a do ficheiro de configuração do programa, %1,\n"
-               "alterável pelas opções abaixo; sem nenhuma, a base de dados de demonstração do programa.\n"
+               "alterável pelas opções abaixo; sem nenhuma, a de demonstração do programa (que --create não\n"
+               "cria: só o programa a cria).\n"
                "Saída: 0 dados gravados; 1 dados não gravados (o motivo numa linha do erro padrão);\n"
                "2 argumentos inválidos.\n"
                "Exemplos:\n"
@@ -186,6 +187,8 @@ void run(int &argc, char **argv)
     const DemoDataOptions options = optionsFrom(line);
     const ConnectionParams params = line.settings().connection;
     const bool create = line.parser().isSet(QStringLiteral("create"));
+    if (create)
+        ToolCommandLine::refuseCreatingDemoDatabase(params);
     const bool sqlite = params.driver == QLatin1String("QSQLITE");
     const bool existed = QFileInfo::exists(params.database);
     if (sqlite)

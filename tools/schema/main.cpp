@@ -28,7 +28,7 @@ QString description()
                "Cria as tabelas e os índices das rondas numa base de dados SQLite ou PostgreSQL vazia, ou\n"
                "escreve o DDL de qualquer uma das bases de dados.\n"
                "Base de dados: a do ficheiro de configuração do programa, %1,\n"
-               "alterável pelas opções abaixo; sem nenhuma, a base de dados de demonstração do programa.\n"
+               "alterável pelas opções abaixo (a de demonstração, só o programa a cria).\n"
                "Saída: 0 tabelas criadas; 1 tabelas não criadas (nada criado; o motivo numa linha do erro\n"
                "padrão); 2 argumentos inválidos.\n"
                "Exemplos:\n"
@@ -96,6 +96,7 @@ void run(const QStringList &arguments)
         throw AppError(QStringLiteral("este comando cria as tabelas em QSQLITE ou QPSQL; no SQL Server "
                                       "(QODBC) execute %1, ou escreva o DDL com --print QODBC")
                            .arg(DataFolder::sqlServerSchema(DataFolder::path())));
+    ToolCommandLine::refuseCreatingDemoDatabase(params);
     const bool sqlite = params.driver == QLatin1String("QSQLITE");
     const bool existed = QFileInfo::exists(params.database);
     if (sqlite)
