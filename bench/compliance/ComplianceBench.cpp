@@ -8,7 +8,6 @@
 // The database comes from rondas-demogen (--installations 20 --days 365 --total 1000000). Times are
 // the median of --repeat runs (the year's variants taken in turn), in milliseconds; the runs' "now" is the
 // last reading of installation 1.
-#include "../../tools/common/ConnectionOptions.h"
 #include "../common/Interleaved.h"
 #include "core/compliance/ComplianceService.h"
 #include "core/compliance/ComplianceSource.h"
@@ -17,6 +16,8 @@
 #include "core/db/Connection.h"
 #include "core/db/SqlRunner.h"
 #include "core/util/DayBounds.h"
+#include "tools/common/ToolCommandLine.h"
+#include "tools/common/ToolMain.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -111,19 +112,18 @@ QHash<int, QString> scope(Connection &c)
     return out;
 }
 
-} // namespace
-
-int main(int argc, char **argv)
+void run(const QStringList &arguments)
 {
-    QCoreApplication app(argc, argv);
-    QCommandLineParser p;
-    p.addHelpOption();
-    ConnectionOptions::add(p, QStringLiteral("QSQLITE or QPSQL."));
+    // The database as the programs take it: their settings file, the options over it.
+    ToolCommandLine line(QStringLiteral("The runs of rounds on a large database, beside the raw query."));
+    QCommandLineParser &p = line.parser();
     p.addOption({QStringLiteral("repeat"), QStringLiteral("Timed runs of each variant (default 7)."),
                  QStringLiteral("n"), QStringLiteral("7")});
-    p.process(app);
+    line.parse(arguments);
+    if (line.answered())
+        return;
     Connection c;
-    c.setParams(ConnectionOptions::read(p, {QStringLiteral("QSQLITE"), QStringLiteral("QPSQL")}));
+    c.setParams(line.settings().connection);
     c.open();
     const int repeat = qMax(1, p.value(QStringLiteral("repeat")).toInt());
     const QDateTime now = lastReading(c);
@@ -191,5 +191,13 @@ int main(int argc, char **argv)
     print("live: look with none (warnings counted)", idle, n, rawKey);
     std::printf("%d installations in the scope; %lld warnings at the look with one reading\n",
                 int(sites.size()), qint64(warnings.size()));
-    return 0;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("rondas-bench-compliance"));
+    return ToolMain::run([&app] { run(app.arguments()); });
 }

@@ -5,7 +5,6 @@
 //
 //   rondas-bench-analysis --database demo.sqlite [--repeat 9] [--last-day yyyy-mm-dd]
 //   rondas-bench-analysis --driver QPSQL --server 127.0.0.1 --port 5432 --login postgres --database rondas
-#include "../../tools/common/ConnectionOptions.h"
 #include "../common/ChildRun.h"
 #include "../common/Interleaved.h"
 #include "core/db/Connection.h"
@@ -16,7 +15,10 @@
 #include "core/reports/AnalysisPeriod.h"
 #include "core/reports/AnalysisWorkbook.h"
 #include "core/reports/WeeklyAnalysis.h"
+#include "core/util/AppError.h"
 #include "core/util/DayBounds.h"
+#include "tools/common/ToolCommandLine.h"
+#include "tools/common/ToolMain.h"
 #include "xls/Workbook.h"
 
 #include <QCoreApplication>
@@ -43,23 +45,21 @@ qint64 runRaw(Connection &connection, const QStringList &statements, const QVari
     return rows;
 }
 
-} // namespace
-
-int main(int argc, char **argv)
+void run(const QStringList &arguments)
 {
-    QCoreApplication app(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("rondas-bench-analysis"));
-    QCommandLineParser parser;
-    parser.addHelpOption();
-    ConnectionOptions::add(parser, QStringLiteral("QSQLITE or QPSQL."));
+    // The database as the programs take it: their settings file, the options over it.
+    ToolCommandLine line(
+        QStringLiteral("The weekly analysis of the busiest installation, beside its raw queries."));
+    QCommandLineParser &parser = line.parser();
     parser.addOptions(
         {{QStringLiteral("repeat"), QStringLiteral("Runs of each variant; the median is printed."),
           QStringLiteral("n"), QStringLiteral("9")},
          {QStringLiteral("last-day"), QStringLiteral("Last of the 28 days; default today."),
           QStringLiteral("yyyy-mm-dd")}});
-    parser.process(app);
-    const ConnectionParams params =
-        ConnectionOptions::read(parser, {QStringLiteral("QSQLITE"), QStringLiteral("QPSQL")});
+    line.parse(arguments);
+    if (line.answered())
+        return;
+    const ConnectionParams params = line.settings().connection;
     const int repeat = std::max(1, parser.value(QStringLiteral("repeat")).toInt());
     const QDate lastDay = parser.isSet(QStringLiteral("last-day"))
                               ? QDate::fromString(parser.value(QStringLiteral("last-day")), Qt::ISODate)
@@ -80,8 +80,7 @@ int main(int argc, char **argv)
                                       "Group By ApIdInstalacao Order By 2 desc"),
                        values);
     if (!busiest.next())
-        ConnectionOptions::die(
-            QStringLiteral("no readings in the 28 days ending %1").arg(lastDay.toString()));
+        throw AppError(QStringLiteral("no readings in the 28 days ending %1").arg(lastDay.toString()));
     const int installation = busiest.value(0).toInt();
     const qint64 readings = busiest.value(1).toLongLong();
     values.insert(QStringLiteral("PAR_ID_INST"), installation);
@@ -109,7 +108,7 @@ int main(int argc, char **argv)
                                  QStringLiteral("/../../src/Relatorios/") + WeeklyAnalysis::templateName();
     std::printf(
         "%s: %lld readings; installation %d: %lld readings in the 28 days ending %s, %d active states\n",
-        qPrintable(ConnectionOptions::describe(params)), all.value(0).toLongLong(), installation, readings,
+        qPrintable(ToolCommandLine::describe(params)), all.value(0).toLongLong(), installation, readings,
         qPrintable(lastDay.toString(Qt::ISODate)), int(states.size()) - 1);
 
     qint64 rawRows = 0, oldRows = 0;
@@ -141,5 +140,13 @@ int main(int argc, char **argv)
     std::printf("per-reading queries, raw (for scale): %9.1f ms  (%lld rows)\n", old, oldRows);
     std::printf("the workbook alone, no queries:       %9.1f ms\n", alone);
     std::printf("peak memory of the run: %lld KB\n", peak);
-    return 0;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("rondas-bench-analysis"));
+    return ToolMain::run([&app] { run(app.arguments()); });
 }

@@ -119,12 +119,14 @@ private slots:
                  readText(QStringLiteral(RONDAS_SOURCE_DIR "/src/core/db/sqlserver/schema.sql")));
     }
 
-    // --version, the AppStream release and the changelog's entry give the project's version.
+    // Every program's --version, the AppStream release and the changelog's entry give the project's version.
     void oneVersion()
     {
-        const ProgramRun r = runProgram(m_root.path(), m_prefix + QStringLiteral("/bin/rondas"),
-                                        {QStringLiteral("--version")});
-        QCOMPARE(r.out.trimmed(), QStringLiteral("rondas ") + Version);
+        for (const QString &program : Programs) {
+            const ProgramRun r = runProgram(m_root.path(), m_prefix + QStringLiteral("/bin/") + program,
+                                            {QStringLiteral("--version")});
+            QCOMPARE(r.out, QStringLiteral("%1 %2\n").arg(program, Version));
+        }
         const QString metainfo =
             readText(m_prefix + QStringLiteral("/share/metainfo/pt.rondas.Rondas.metainfo.xml"));
         QVERIFY2(metainfo.contains(QStringLiteral("<release version=\"%1\"").arg(Version)),

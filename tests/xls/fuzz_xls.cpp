@@ -92,6 +92,9 @@ QByteArray mutate(const QByteArray &seed, std::mt19937 &rng)
 
 } // namespace
 
+// The fuzzer's entry point, called by libFuzzer or by main below.
+extern "C" int LLVMFuzzerTestOneInput(const quint8 *data, size_t size);
+
 extern "C" int LLVMFuzzerTestOneInput(const quint8 *data, size_t size)
 {
     exercise(QByteArray(reinterpret_cast<const char *>(data), qsizetype(size)));

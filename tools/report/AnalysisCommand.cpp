@@ -1,11 +1,11 @@
 #include "AnalysisCommand.h"
 
 #include "ReportCommandLine.h"
-#include "ReportFailure.h"
 #include "ReportSource.h"
 #include "core/db/Query.h"
 #include "core/reports/ActiveStates.h"
 #include "core/reports/WeeklyAnalysis.h"
+#include "core/util/AppError.h"
 #include "core/util/Clock.h"
 
 #include <QFile>
@@ -23,9 +23,8 @@ void AnalysisCommand::run(const ReportCommandLine &line, Connection &connection)
     request.installationText = ReportSource::installationName(query, request.installation);
     request.states = ActiveStates::load(connection, request.installation);
     if (request.states.size() < 2)
-        throw ReportFailure{ReportFailure::Failed,
-                            QStringLiteral("a instalação %1 não tem estados activos: nada a analisar")
-                                .arg(request.installation)};
+        throw AppError(QStringLiteral("a instalação %1 não tem estados activos: nada a analisar")
+                           .arg(request.installation));
     WeeklyAnalysis analysis(connection, request);
     analysis.build();
     analysis.saveAs(output);

@@ -1,13 +1,13 @@
 #include "ReadingsCommand.h"
 
 #include "ReportCommandLine.h"
-#include "ReportFailure.h"
 #include "ReportSource.h"
 #include "core/db/Query.h"
 #include "core/monitor/ProblemTable.h"
 #include "core/monitor/ReadingRows.h"
 #include "core/monitor/ReadingsWorkbook.h"
 #include "core/monitor/WorkbookFile.h"
+#include "core/util/AppError.h"
 #include "core/util/Clock.h"
 #include "xls/Workbook.h"
 
@@ -60,10 +60,10 @@ void ReadingsCommand::run(const ReportCommandLine &line, Connection &connection)
     ReportSource::openReadings(query, filter);
     // As the window: an empty list is reported and writes nothing.
     if (query.recordCount() == 0)
-        throw ReportFailure{ReportFailure::Failed, QStringLiteral("Não tem registos para reportar...")};
+        throw AppError(QStringLiteral("Não tem registos para reportar..."));
     const QString tooMany = ReadingsWorkbook::tooManyRows(query.recordCount());
     if (!tooMany.isEmpty())
-        throw ReportFailure{ReportFailure::Failed, tooMany};
+        throw AppError(tooMany);
     const QList<ReadingRow> rows = ReadingRows::of(query, [&problems](const Query &list, int row) {
         return problems.TextoAviso(list.valueAt(row, QStringLiteral("CodigoErro")).toInt(), true);
     });

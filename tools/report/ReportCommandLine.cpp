@@ -1,7 +1,8 @@
 #include "ReportCommandLine.h"
 
-#include "ReportFailure.h"
 #include "core/util/DataFolder.h"
+#include "tools/common/ToolCommandLine.h"
+#include "tools/common/UsageError.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -41,9 +42,7 @@ QString description()
 ReportCommandLine::ReportCommandLine(const QStringList &arguments)
 {
     m_parser.setApplicationDescription(description());
-    m_parser.addOption(
-        {{QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Mostra esta ajuda e termina.")});
-    CommandLine::addSettingOptions(m_parser, CommandLine::Settings::DatabaseOnly);
+    ToolCommandLine::addCommonOptions(m_parser);
     m_parser.addPositionalArgument(QStringLiteral("comando"),
                                    QStringLiteral("analysis, readings, validation ou compliance."));
     // A first look finds the command, whose options are then added.
@@ -52,10 +51,11 @@ ReportCommandLine::ReportCommandLine(const QStringList &arguments)
     addCommandOptions();
     const bool parsed = m_parser.parse(arguments);
     m_help = m_parser.isSet(QStringLiteral("help"));
-    if (m_help)
+    m_version = !m_help && m_parser.isSet(QStringLiteral("version"));
+    if (m_help || m_version)
         return;
     if (!parsed)
-        refuse(m_parser.errorText());
+        ToolCommandLine::refuseUnparsed(m_parser);
     if (m_command.isEmpty())
         refuse(QStringLiteral("falta o comando: analysis, readings, validation ou compliance"));
     if (m_parser.positionalArguments().size() > 1)
@@ -113,7 +113,7 @@ void ReportCommandLine::addCommandOptions()
 
 void ReportCommandLine::refuse(const QString &message) const
 {
-    throw ReportFailure{ReportFailure::BadArguments, message};
+    throw UsageError(message);
 }
 
 QString ReportCommandLine::output() const

@@ -8,13 +8,14 @@
 #include <QDateTime>
 
 // The command line of rondas-report: the program's settings (INI file and its overrides), one
-// command and its options. Bad arguments end in ReportFailure::BadArguments.
+// command and its options. Bad arguments throw UsageError.
 class ReportCommandLine
 {
 public:
     explicit ReportCommandLine(const QStringList &arguments);
 
     bool helpAsked() const { return m_help; }
+    bool versionAsked() const { return m_version; }
     QString helpText() const { return CommandLine::helpText(m_parser); }
 
     QString command() const { return m_command; }
@@ -38,4 +39,5 @@ private:
     QCommandLineParser m_parser;
     QString m_command;
     bool m_help = false;
+    bool m_version = false;
 };

@@ -1,9 +1,9 @@
 #include "ReportSource.h"
 
 #include "ReportCommandLine.h"
-#include "ReportFailure.h"
 #include "core/db/Query.h"
 #include "core/monitor/HistorySql.h"
+#include "core/util/AppError.h"
 
 #include <QFile>
 
@@ -17,7 +17,7 @@ QString installationName(Query &query, int id)
     query.setParam(QStringLiteral("PAR_ID_INST"), id);
     query.open();
     if (query.isEmpty())
-        throw ReportFailure{ReportFailure::Failed, QStringLiteral("a instalação %1 não existe").arg(id)};
+        throw AppError(QStringLiteral("a instalação %1 não existe").arg(id));
     const QString name = query.value(QStringLiteral("NomeInstalacao")).toString();
     query.close();
     return name;
@@ -32,9 +32,7 @@ QString roundName(Query &query, int installation, int round)
     query.setParam(QStringLiteral("PAR_ID_INST"), installation);
     query.open();
     if (query.isEmpty())
-        throw ReportFailure{
-            ReportFailure::Failed,
-            QStringLiteral("a ronda %1 não existe na instalação %2").arg(round).arg(installation)};
+        throw AppError(QStringLiteral("a ronda %1 não existe na instalação %2").arg(round).arg(installation));
     const QString name = query.value(QStringLiteral("NomeId")).toString();
     query.close();
     return name;
@@ -54,7 +52,7 @@ QString templatePath(const ReportCommandLine &line, const QString &name)
 {
     const QString path = line.templateFolder() + name;
     if (!QFile::exists(path))
-        throw ReportFailure{ReportFailure::Failed, QStringLiteral("Modelo não encontrado: %1").arg(path)};
+        throw AppError(QStringLiteral("Modelo não encontrado: %1").arg(path));
     return path;
 }
 

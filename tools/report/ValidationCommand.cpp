@@ -1,13 +1,13 @@
 #include "ValidationCommand.h"
 
 #include "ReportCommandLine.h"
-#include "ReportFailure.h"
 #include "ReportSource.h"
 #include "core/db/Query.h"
 #include "core/monitor/ProblemTable.h"
 #include "core/monitor/RouteValidation.h"
 #include "core/monitor/ValidationWorkbook.h"
 #include "core/monitor/WorkbookFile.h"
+#include "core/util/AppError.h"
 #include "core/util/Clock.h"
 #include "xls/Workbook.h"
 
@@ -63,7 +63,7 @@ void ValidationCommand::run(const ReportCommandLine &line, Connection &connectio
 
     const QString tooMany = ValidationWorkbook::tooManyRows(result.rows.size());
     if (!tooMany.isEmpty())
-        throw ReportFailure{ReportFailure::Failed, tooMany};
+        throw AppError(tooMany);
     WorkbookFile::fromTemplate(templatePath, output, [&](xls::Workbook &book) {
         ValidationWorkbook::fill(book, installationText, Clock::today(), roundText, result.rows);
     });

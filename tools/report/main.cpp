@@ -5,26 +5,18 @@
 #include "ComplianceCommand.h"
 #include "ReadingsCommand.h"
 #include "ReportCommandLine.h"
-#include "ReportFailure.h"
 #include "ValidationCommand.h"
 #include "core/db/Connection.h"
 #include "core/db/SqliteFile.h"
-#include "core/session/SettingsError.h"
-#include "core/util/AppError.h"
+#include "tools/common/ToolCommandLine.h"
+#include "tools/common/ToolMain.h"
+#include "tools/common/UsageError.h"
 
 #include <QCoreApplication>
 #include <cstdio>
 
 namespace
 {
-
-// One line on stderr, whatever the message holds.
-int fail(const ReportFailure &failure)
-{
-    QString text = failure.message.simplified();
-    std::fprintf(stderr, "rondas-report: %s\n", qPrintable(text));
-    return failure.code;
-}
 
 void openConnection(Connection &connection, const AppSettings &settings)
 {
@@ -42,7 +34,7 @@ void checkArguments(const ReportCommandLine &line)
     line.number(QStringLiteral("installation"));
     const QDateTime from = line.moment(QStringLiteral("from"));
     if (from > line.moment(QStringLiteral("to")))
-        throw ReportFailure{ReportFailure::BadArguments, QStringLiteral("--from é posterior a --to")};
+        throw UsageError(QStringLiteral("--from é posterior a --to"));
     line.output();
     if (line.command() == QLatin1String("compliance"))
         return;
@@ -50,8 +42,7 @@ void checkArguments(const ReportCommandLine &line)
         line.number(QStringLiteral("round"));
         const QString mode = line.text(QStringLiteral("mode"));
         if (mode != QLatin1String("0") && mode != QLatin1String("1"))
-            throw ReportFailure{ReportFailure::BadArguments,
-                                QStringLiteral("--mode tem de ser 0 ou 1: %1").arg(mode)};
+            throw UsageError(QStringLiteral("--mode tem de ser 0 ou 1: %1").arg(mode));
         return;
     }
     if (line.isSet(QStringLiteral("round")))
@@ -59,25 +50,27 @@ void checkArguments(const ReportCommandLine &line)
     const QString order = line.text(QStringLiteral("order"));
     if (!QStringList{QStringLiteral("time"), QStringLiteral("point"), QStringLiteral("problem")}.contains(
             order))
-        throw ReportFailure{ReportFailure::BadArguments,
-                            QStringLiteral("--order tem de ser time, point ou problem: %1").arg(order)};
+        throw UsageError(QStringLiteral("--order tem de ser time, point ou problem: %1").arg(order));
     const QString problem = line.text(QStringLiteral("problem"));
     bool isState = false;
     problem.toInt(&isState);
     if (!isState &&
         !QStringList{QStringLiteral("all"), QStringLiteral("ok"), QStringLiteral("problem")}.contains(
             problem))
-        throw ReportFailure{
-            ReportFailure::BadArguments,
-            QStringLiteral("--problem tem de ser all, ok, problem ou um estado: %1").arg(problem)};
+        throw UsageError(
+            QStringLiteral("--problem tem de ser all, ok, problem ou um estado: %1").arg(problem));
 }
 
-int run(const QStringList &arguments)
+void run(const QStringList &arguments)
 {
     const ReportCommandLine line(arguments);
     if (line.helpAsked()) {
         std::fputs(qPrintable(line.helpText()), stdout);
-        return 0;
+        return;
+    }
+    if (line.versionAsked()) {
+        std::printf("%s\n", qPrintable(ToolCommandLine::version()));
+        return;
     }
     if (line.command() != QLatin1String("analysis"))
         checkArguments(line);
@@ -92,7 +85,6 @@ int run(const QStringList &arguments)
     else
         AnalysisCommand::run(line, connection);
     connection.close();
-    return 0;
 }
 
 } // namespace
@@ -101,15 +93,5 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("rondas-report"));
-    try {
-        return run(app.arguments());
-    } catch (const ReportFailure &failure) {
-        return fail(failure);
-    } catch (const SettingsError &error) {
-        return fail({ReportFailure::BadArguments, error.message()});
-    } catch (const AppError &error) {
-        return fail({ReportFailure::Failed, error.message()});
-    } catch (const std::exception &error) {
-        return fail({ReportFailure::Failed, QString::fromUtf8(error.what())});
-    }
+    return ToolMain::run([&app] { run(app.arguments()); });
 }

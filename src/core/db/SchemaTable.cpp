@@ -8,10 +8,10 @@ QString SchemaTable::keyColumn() const
     return {};
 }
 
-const SchemaColumn *SchemaTable::column(const QString &name) const
+const SchemaColumn *SchemaTable::column(const QString &columnName) const
 {
     for (const SchemaColumn &c : columns)
-        if (c.name.compare(name, Qt::CaseInsensitive) == 0)
+        if (c.name.compare(columnName, Qt::CaseInsensitive) == 0)
             return &c;
     return nullptr;
 }

@@ -5,10 +5,10 @@
 
 // One column of a grid over a query: which field, under which header, aligned and formatted how.
 struct GridColumn {
-    GridColumn(const QString &field, const QString &header,
-               Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter, const QString &format = {},
-               int width = 0)
-        : field(field), header(header), alignment(alignment), format(format), width(width)
+    GridColumn(const QString &fieldName, const QString &headerText,
+               Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter, const QString &textFormat = {},
+               int pixels = 0)
+        : field(fieldName), header(headerText), alignment(align), format(textFormat), width(pixels)
     {
     }
 

@@ -14,7 +14,8 @@ class WarningStoreTest : public QObject
 
     Warning warning(const QString &key) const
     {
-        return Warning{key, t0, QStringLiteral("Ronda atrasada: %1").arg(key), QStringLiteral("cumprimento")};
+        return Warning{key, t0, QStringLiteral("Ronda atrasada: %1").arg(key), QStringLiteral("cumprimento"),
+                       {},  {}};
     }
 
 private slots:

@@ -63,7 +63,6 @@ class ConfigWindowTest : public QObject
 {
     Q_OBJECT
 
-    TestBackend backend;
     std::unique_ptr<ShellFixture> db;
     std::unique_ptr<ConfigFixture> rows;
     std::unique_ptr<TFMain> main;
@@ -73,7 +72,6 @@ class ConfigWindowTest : public QObject
     void start()
     {
         QFETCH_GLOBAL(TestBackend, backend);
-        this->backend = backend;
         main.reset();
         rows.reset();
         db = std::make_unique<ShellFixture>(backend.params);

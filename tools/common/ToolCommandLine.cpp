@@ -1,0 +1,118 @@
+#include "tools/common/ToolCommandLine.h"
+
+#include "core/session/CommandLine.h"
+#include "tools/common/UsageError.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <cstdio>
+
+namespace
+{
+
+const QString Help = QStringLiteral("help");
+const QString Version = QStringLiteral("version");
+
+} // namespace
+
+ToolCommandLine::ToolCommandLine(const QString &description)
+{
+    m_parser.setApplicationDescription(description);
+    addCommonOptions(m_parser);
+}
+
+void ToolCommandLine::addCommonOptions(QCommandLineParser &parser)
+{
+    parser.addOptions({{{QStringLiteral("h"), Help}, QStringLiteral("Mostra esta ajuda e termina.")},
+                       {{QStringLiteral("v"), Version}, QStringLiteral("Mostra a versão e termina.")}});
+    CommandLine::addSettingOptions(parser, CommandLine::Settings::DatabaseOnly);
+}
+
+void ToolCommandLine::parse(const QStringList &arguments)
+{
+    if (!m_parser.parse(arguments))
+        refuseUnparsed(m_parser);
+    if (!m_parser.positionalArguments().isEmpty() && !m_parser.isSet(Help))
+        throw UsageError(
+            QStringLiteral("Linha de comandos inválida: argumento inesperado \"%1\". As opções "
+                           "permitidas são as que %2 --help mostra.")
+                .arg(m_parser.positionalArguments().constFirst(), QCoreApplication::applicationName()));
+}
+
+void ToolCommandLine::refuseUnparsed(const QCommandLineParser &parser)
+{
+    const QString what =
+        parser.unknownOptionNames().isEmpty()
+            ? parser.errorText()
+            : QStringLiteral("opção desconhecida --%1").arg(parser.unknownOptionNames().constFirst());
+    throw UsageError(QStringLiteral("Linha de comandos inválida: %1. As opções permitidas são as que %2 "
+                                    "--help mostra.")
+                         .arg(what, QCoreApplication::applicationName()));
+}
+
+bool ToolCommandLine::answered() const
+{
+    // Before the application exists, the parser knows no program name.
+    if (m_parser.isSet(Help))
+        std::fputs(qPrintable(CommandLine::helpText(m_parser).replace(QStringLiteral("<executable_name>"),
+                                                                      QCoreApplication::applicationName())),
+                   stdout);
+    else if (m_parser.isSet(Version))
+        std::printf("%s\n", qPrintable(version()));
+    else
+        return false;
+    return true;
+}
+
+AppSettings ToolCommandLine::settings() const
+{
+    return CommandLine::settingsFrom(m_parser, CommandLine::Settings::DatabaseOnly);
+}
+
+void ToolCommandLine::refuseCreatingDemoDatabase(const ConnectionParams &params)
+{
+    if (params.driver == QLatin1String("QSQLITE") && params.database == AppSettings::embeddedDatabasePath())
+        throw UsageError(QStringLiteral("A base de dados de demonstração %1 é criada pelo programa no seu "
+                                        "primeiro início. Indique outra base de dados em --database ou no "
+                                        "ficheiro de configuração.")
+                             .arg(params.database));
+}
+
+qint64 ToolCommandLine::integer(const QString &name, qint64 min, qint64 max) const
+{
+    bool ok = false;
+    const qint64 value = m_parser.value(name).trimmed().toLongLong(&ok);
+    if (!ok || value < min || value > max)
+        throw UsageError(QStringLiteral("--%1 %2: tem de ser um número inteiro de %3 a %4")
+                             .arg(name, m_parser.value(name))
+                             .arg(min)
+                             .arg(max));
+    return value;
+}
+
+double ToolCommandLine::number(const QString &name, double min, double max) const
+{
+    bool ok = false;
+    const double value = m_parser.value(name).trimmed().toDouble(&ok);
+    if (!ok || value < min || value > max)
+        throw UsageError(QStringLiteral("--%1 %2: tem de ser um número de %3 a %4")
+                             .arg(name, m_parser.value(name))
+                             .arg(min)
+                             .arg(max));
+    return value;
+}
+
+QString ToolCommandLine::version()
+{
+    return QStringLiteral("%1 %2").arg(QCoreApplication::applicationName(), QStringLiteral(RONDAS_VERSION));
+}
+
+QString ToolCommandLine::describe(const ConnectionParams &params)
+{
+    if (params.driver == QLatin1String("QSQLITE"))
+        return params.driver + QLatin1Char(' ') + QFileInfo(params.database).absoluteFilePath();
+    return QStringLiteral("%1 %2@%3:%4/%5")
+        .arg(params.driver, params.login, params.server)
+        .arg(params.port)
+        .arg(params.database);
+}
