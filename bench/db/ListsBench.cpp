@@ -7,7 +7,6 @@
 //
 // An empty database is filled first: the users of group 1 (linked to installation 1 as well), the
 // points and rounds of installation 1, and a route of round 1 through every point.
-#include "../../tools/common/ConnectionOptions.h"
 #include "../common/Interleaved.h"
 #include "core/config/RoundConfigSql.h"
 #include "core/db/BatchInsert.h"
@@ -17,6 +16,8 @@
 #include "core/db/SchemaBuilder.h"
 #include "core/db/SqlRunner.h"
 #include "core/users/UserListQuery.h"
+#include "tools/common/ToolCommandLine.h"
+#include "tools/common/ToolMain.h"
 
 #include <QCoreApplication>
 #include <QSqlQuery>
@@ -132,33 +133,30 @@ qint64 readQuery(Connection &c, const List &list)
     return q.recordCount();
 }
 
-} // namespace
-
-int main(int argc, char **argv)
+void run(const QStringList &arguments)
 {
-    QCoreApplication app(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("rondas-bench-lists"));
-    QCommandLineParser parser;
-    parser.addHelpOption();
-    ConnectionOptions::add(parser, QStringLiteral("QSQLITE or QPSQL."));
-    parser.addOptions(
+    // The database as the programs take it: their settings file, the options over it.
+    ToolCommandLine line(
+        QStringLiteral("The users and configuration lists beside their statements read raw."));
+    line.parser().addOptions(
         {{QStringLiteral("repeat"), QStringLiteral("Runs of each variant; the median is printed."),
           QStringLiteral("n"), QStringLiteral("9")},
          {QStringLiteral("users"), QStringLiteral("Users made in an empty database."), QStringLiteral("n"),
           QStringLiteral("5000")},
          {QStringLiteral("points"), QStringLiteral("Points made in an empty database."), QStringLiteral("n"),
           QStringLiteral("3000")}});
-    parser.process(app);
-    const ConnectionParams params =
-        ConnectionOptions::read(parser, {QStringLiteral("QSQLITE"), QStringLiteral("QPSQL")});
+    line.parse(arguments);
+    if (line.answered())
+        return;
+    const ConnectionParams params = line.settings().connection;
     Connection c;
     c.setParams(params);
     c.open();
     if (isEmpty(c))
-        fill(c, int(ConnectionOptions::integer(parser, QStringLiteral("users"), 1, 1000000)),
-             int(ConnectionOptions::integer(parser, QStringLiteral("points"), 1, 1000000)));
-    const int repeat = int(ConnectionOptions::integer(parser, QStringLiteral("repeat"), 1, 1000));
-    std::printf("%s, median of %d runs\n", qPrintable(ConnectionOptions::describe(params)), repeat);
+        fill(c, int(line.integer(QStringLiteral("users"), 1, 1000000)),
+             int(line.integer(QStringLiteral("points"), 1, 1000000)));
+    const int repeat = int(line.integer(QStringLiteral("repeat"), 1, 1000));
+    std::printf("%s, median of %d runs\n", qPrintable(ToolCommandLine::describe(params)), repeat);
     std::printf("%-30s %8s %12s %12s %8s\n", "list", "rows", "raw ms", "Query ms", "x raw");
     for (const List &list : lists()) {
         qint64 raw = 0, ours = 0;
@@ -168,5 +166,13 @@ int main(int argc, char **argv)
             std::fprintf(stderr, "%s: %lld rows raw, %lld through Query\n", list.name, raw, ours);
         std::printf("%-30s %8lld %12.2f %12.2f %8.2f\n", list.name, ours, ms[0], ms[1], ms[1] / ms[0]);
     }
-    return 0;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("rondas-bench-lists"));
+    return ToolMain::run([&app] { run(app.arguments()); });
 }
