@@ -24,6 +24,13 @@ for folder in src/ui/common src/ui/shell src/ui/config src/ui/monitor src/ui/rep
     forbid "$folder" ui/main
 done
 
+# includes name a header from an include root ("core/db/Query.h", "ShellFixture.h"), never by
+# climbing out of the including file's folder.
+if grep -rnE '#include +"\.\./' src tools tests bench --include='*.h' --include='*.cpp'; then
+    echo "check-tree: include from an include root, not with ../" >&2
+    fail=1
+fi
+
 # names: the system's operations start with a capital (CarregarHistorial); a method of our own is
 # English, so a lower-case Portuguese verb before a parenthesis is one that slipped through.
 verbs='criar|ligar|mostrar|preencher|gravar|carregar|abrir|fechar|actualizar|atualizar|apagar|remover|inserir'

@@ -8,7 +8,7 @@
 // The database comes from rondas-demogen (--installations 20 --days 365 --total 1000000). Times are
 // the median of --repeat runs (the year's variants taken in turn), in milliseconds; the runs' "now" is the
 // last reading of installation 1.
-#include "../common/Interleaved.h"
+#include "Interleaved.h"
 #include "core/compliance/ComplianceService.h"
 #include "core/compliance/ComplianceSource.h"
 #include "core/compliance/LiveCompliance.h"

@@ -3,8 +3,8 @@
 // view's own cost. Each variant runs in a child process so that its peak memory is its own.
 //
 //   rondas-bench-grid-scroll [rows [file]]      (500000 readings in a SQLite file made once)
-#include "../common/BenchReadings.h"
-#include "../common/ChildRun.h"
+#include "BenchReadings.h"
+#include "ChildRun.h"
 #include "core/db/Connection.h"
 #include "core/db/Query.h"
 #include "core/db/SchemaBuilder.h"

@@ -7,7 +7,7 @@
 //
 // An empty database is filled first: the users of group 1 (linked to installation 1 as well), the
 // points and rounds of installation 1, and a route of round 1 through every point.
-#include "../common/Interleaved.h"
+#include "Interleaved.h"
 #include "core/config/RoundConfigSql.h"
 #include "core/db/BatchInsert.h"
 #include "core/db/Connection.h"

@@ -2,7 +2,7 @@
 // through QSqlQuery. Each variant runs in a child process so that its peak memory is its own.
 //
 //   rondas-bench-query-list [--db file] [--rows 100000] [--photo-kb 50]
-#include "../common/ChildRun.h"
+#include "ChildRun.h"
 #include "core/db/Connection.h"
 #include "core/db/Dialect.h"
 #include "core/db/ParamBinder.h"

@@ -5,8 +5,8 @@
 // about what the readings export of as many rows does. Each variant runs in a child process.
 //
 //   rondas-bench-export [N ...]      (default 10000 30000 65000 readings)
-#include "../common/BenchReadings.h"
-#include "../common/ChildRun.h"
+#include "BenchReadings.h"
+#include "ChildRun.h"
 #include "core/db/BatchInsert.h"
 #include "core/db/Connection.h"
 #include "core/db/Query.h"

@@ -10,7 +10,7 @@
 // first rows, against a forward-only QSqlQuery over the same columns (no photos); memory against a
 // scrollable QSqlQuery that keeps the rows. Validation: "tds os pnts na data definida" of a 50-point
 // route over a week against the same 50 queries run raw.
-#include "../common/ChildRun.h"
+#include "ChildRun.h"
 #include "core/db/Connection.h"
 #include "core/db/ParamBinder.h"
 #include "core/db/Query.h"

@@ -5,8 +5,8 @@
 //
 //   rondas-bench-analysis --database demo.sqlite [--repeat 9] [--last-day yyyy-mm-dd]
 //   rondas-bench-analysis --driver QPSQL --server 127.0.0.1 --port 5432 --login postgres --database rondas
-#include "../common/ChildRun.h"
-#include "../common/Interleaved.h"
+#include "ChildRun.h"
+#include "Interleaved.h"
 #include "core/db/Connection.h"
 #include "core/db/Query.h"
 #include "core/db/SqlRunner.h"

@@ -1,9 +1,9 @@
 // The reports window opened from the menu on a started main window, on every backend: what it
 // shows, the analysis saved through the save dialog and read back by xlrd and ssconvert, the same
 // cells from rondas-report, a cancel midway, and the cases in which nothing happens.
-#include "../shell/ShellFixture.h"
 #include "AnalysisMonth.h"
 #include "ReaderCheck.h"
+#include "ShellFixture.h"
 #include "TestBackends.h"
 #include "core/util/Clock.h"
 #include "ui/common/SaveFileDialog.h"
