@@ -33,21 +33,12 @@ void ToolCommandLine::parse(const QStringList &arguments)
     if (!m_parser.parse(arguments))
         refuseUnparsed(m_parser);
     if (!m_parser.positionalArguments().isEmpty() && !m_parser.isSet(Help))
-        throw UsageError(
-            QStringLiteral("Linha de comandos inválida: argumento inesperado \"%1\". As opções "
-                           "permitidas são as que %2 --help mostra.")
-                .arg(m_parser.positionalArguments().constFirst(), QCoreApplication::applicationName()));
+        throw UsageError(CommandLine::unexpectedText(m_parser, QCoreApplication::applicationName()));
 }
 
 void ToolCommandLine::refuseUnparsed(const QCommandLineParser &parser)
 {
-    const QString what =
-        parser.unknownOptionNames().isEmpty()
-            ? parser.errorText()
-            : QStringLiteral("opção desconhecida --%1").arg(parser.unknownOptionNames().constFirst());
-    throw UsageError(QStringLiteral("Linha de comandos inválida: %1. As opções permitidas são as que %2 "
-                                    "--help mostra.")
-                         .arg(what, QCoreApplication::applicationName()));
+    throw UsageError(CommandLine::refusedText(parser, QCoreApplication::applicationName()));
 }
 
 bool ToolCommandLine::answered() const

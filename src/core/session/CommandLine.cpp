@@ -29,15 +29,8 @@ CommandLine::CommandLine(const QStringList &arguments)
     parser.addOptions({help, version});
     addSettingOptions(parser);
 
-    if (!parser.parse(arguments)) {
-        const QString what =
-            parser.unknownOptionNames().isEmpty()
-                ? parser.errorText()
-                : QStringLiteral("opção desconhecida --%1").arg(parser.unknownOptionNames().constFirst());
-        throw SettingsError(QStringLiteral("Linha de comandos inválida: %1. As opções permitidas são as que "
-                                           "%2 --help mostra.")
-                                .arg(what, QLatin1String(Program)));
-    }
+    if (!parser.parse(arguments))
+        throw SettingsError(refusedText(parser, QLatin1String(Program)));
     if (parser.isSet(help)) {
         m_request = Request::Help;
         m_text = helpText(parser).replace(QStringLiteral("<executable_name>"), QLatin1String(Program));
@@ -49,12 +42,37 @@ CommandLine::CommandLine(const QStringList &arguments)
         return;
     }
     if (!parser.positionalArguments().isEmpty())
-        throw SettingsError(
-            QStringLiteral("Linha de comandos inválida: argumento inesperado \"%1\". As opções "
-                           "permitidas são as que %2 --help mostra.")
-                .arg(parser.positionalArguments().constFirst(), QLatin1String(Program)));
+        throw SettingsError(unexpectedText(parser, QLatin1String(Program)));
 
     m_settings = settingsFrom(parser);
+}
+
+namespace
+{
+
+QString invalidText(const QString &what, const QString &program)
+{
+    return QStringLiteral("Linha de comandos inválida: %1. As opções permitidas são as que %2 --help mostra.")
+        .arg(what, program);
+}
+
+} // namespace
+
+QString CommandLine::refusedText(const QCommandLineParser &parser, const QString &program)
+{
+    const QStringList unknown = parser.unknownOptionNames();
+    return invalidText(unknown.isEmpty()
+                           ? parser.errorText()
+                           : QStringLiteral("opção desconhecida --%1").arg(unknown.constFirst()),
+                       program);
+}
+
+QString CommandLine::unexpectedText(const QCommandLineParser &parser, const QString &program)
+{
+    const QStringList extra = parser.positionalArguments();
+    return extra.isEmpty()
+               ? QString()
+               : invalidText(QStringLiteral("argumento inesperado \"%1\"").arg(extra.constFirst()), program);
 }
 
 QString CommandLine::helpText(const QCommandLineParser &parser)

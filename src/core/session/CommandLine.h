@@ -25,6 +25,10 @@ public:
     static QString version();
     // The parser's help with its headings in Portuguese.
     static QString helpText(const QCommandLineParser &parser);
+    // Why a command line is refused, said the same way by every program: what the parser could not
+    // take (refusedText), or an argument that no option asked for (unexpectedText); empty when none.
+    static QString refusedText(const QCommandLineParser &parser, const QString &program);
+    static QString unexpectedText(const QCommandLineParser &parser, const QString &program);
 
     // For a program with options of its own (rondas-report): --config and every setting's option,
     // added before the parser runs; the settings read and checked after (throws SettingsError).
