@@ -27,7 +27,10 @@ int ReadingsWorkbook::fill(xls::Workbook &book, const QString &installation, con
             break;
         const ReadingRow row = rowAt(written);
         const int r = model + written;
-        book.setText(r, 1, row.when.toString(QStringLiteral("dd.MM.yyyy hh:mm:ss")));
+        // Every time is a text of its own, kept by the workbook to the save: an exact copy leaves
+        // behind the room the formatting gave it to grow, a good part of a long list's times.
+        const QString formatted = row.when.toString(QStringLiteral("dd.MM.yyyy hh:mm:ss"));
+        book.setText(r, 1, QString(formatted.constData(), formatted.size()));
         book.setText(r, 2, row.desc);
         book.setText(r, 3, row.problem);
         ++written;
