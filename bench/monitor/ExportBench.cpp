@@ -4,6 +4,8 @@
 // period (mode 1: the validation, its template filled, the workbook saved), which should cost
 // about what the readings export of as many rows does. Each variant runs in a child process.
 //
+// The export from a copy of the list's rows runs first, as the baseline of the export's peak.
+//
 //   rondas-bench-export [N ...]      (default 10000 30000 65000 readings)
 #include "BenchReadings.h"
 #include "ChildRun.h"
@@ -13,6 +15,7 @@
 #include "core/db/SchemaBuilder.h"
 #include "core/monitor/HistorySql.h"
 #include "core/monitor/ProblemTable.h"
+#include "core/monitor/ReadingRows.h"
 #include "core/monitor/ReadingsWorkbook.h"
 #include "core/monitor/RouteValidation.h"
 #include "core/monitor/ValidationWorkbook.h"
@@ -89,7 +92,9 @@ struct ExportRun {
     ProblemTable problems;
 };
 
-int runExport(const QString &db, const QString &templ, const QString &out)
+// The workbook filled straight from the open list, as the window does; with `copied`, from a copy
+// of every row taken first (the way it used to be, kept as the baseline).
+int runExport(const QString &db, const QString &templ, const QString &out, bool copied)
 {
     ExportRun run(db);
     const ProblemTable &problems = run.problems;
@@ -104,16 +109,19 @@ int runExport(const QString &db, const QString &templ, const QString &out)
     for (auto it = s.params.begin(); it != s.params.end(); ++it)
         q.setParam(it.key(), it.value());
     q.open();
-    QList<ReadingRow> rows;
-    for (int r = 0; r < q.recordCount(); ++r)
-        rows << ReadingRow{q.valueAt(r, QStringLiteral("DataPontoLido")).toDateTime(),
-                           q.valueAt(r, QStringLiteral("DescLocal")).toString(),
-                           q.valueAt(r, QStringLiteral("AuxProblema")).toString()};
+    const ReadingRows::ProblemText problem = [](const Query &list, int row) {
+        return list.valueAt(row, QStringLiteral("AuxProblema")).toString();
+    };
     xls::Workbook book;
     book.open(templ);
-    ReadingsWorkbook::fill(book, QStringLiteral("Instalação de ensaio"), Day, rows);
+    const QString installation = QStringLiteral("Instalação de ensaio");
+    if (copied)
+        ReadingsWorkbook::fill(book, installation, Day, ReadingRows::of(q, problem));
+    else
+        ReadingsWorkbook::fill(book, installation, Day, q.recordCount(),
+                               [&](int row) { return ReadingRows::at(q, row, problem); });
     WorkbookFile::saveReplacing(book, out);
-    return run.done(rows.size());
+    return run.done(q.recordCount());
 }
 
 // "tds os pnts na data definida" of round 1 over the day, then its workbook.
@@ -179,7 +187,9 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.value(1) == QLatin1String("--export"))
-        return runExport(args.value(2), args.value(3), args.value(4));
+        return runExport(args.value(2), args.value(3), args.value(4), false);
+    if (args.value(1) == QLatin1String("--export-copied"))
+        return runExport(args.value(2), args.value(3), args.value(4), true);
     if (args.value(1) == QLatin1String("--validation"))
         return runValidation(args.value(2), args.value(3), args.value(4));
     if (args.value(1) == QLatin1String("--ssconvert"))
@@ -192,14 +202,16 @@ int main(int argc, char **argv)
     QTemporaryDir tmp;
     const QString templ = QStringLiteral(RONDAS_TEMPLATE_DIR "/RondasPnts.xls");
     const QString validationTempl = QStringLiteral(RONDAS_TEMPLATE_DIR "/RondasValidacao.xls");
-    std::printf("%8s | %28s | %28s | %18s | %28s | %s\n", "readings", "export ms (peak KB)",
-                "CSV + ssconvert ms (peak KB)", "export / ssconvert", "validation ms (peak KB)",
-                "validation / export");
+    std::printf("%8s | %28s | %28s | %28s | %18s | %28s | %s\n", "readings", "rows copied ms (peak KB)",
+                "export ms (peak KB)", "CSV + ssconvert ms (peak KB)", "export / ssconvert",
+                "validation ms (peak KB)", "validation / export");
     for (int n : sizes) {
         const QString db = tmp.filePath(QStringLiteral("r%1.sqlite").arg(n));
         createDatabase(db, n, false);
         const QString onePoint = tmp.filePath(QStringLiteral("v%1.sqlite").arg(n));
         createDatabase(onePoint, n, true);
+        const auto copied = measure(
+            {QStringLiteral("--export-copied"), db, templ, tmp.filePath(QStringLiteral("copied.xls"))});
         const auto ours =
             measure({QStringLiteral("--export"), db, templ, tmp.filePath(QStringLiteral("ours.xls"))});
         const auto theirs =
@@ -207,10 +219,11 @@ int main(int argc, char **argv)
                      tmp.filePath(QStringLiteral("theirs.xls"))});
         const auto validation = measure({QStringLiteral("--validation"), onePoint, validationTempl,
                                          tmp.filePath(QStringLiteral("validation.xls"))});
-        std::printf("%8lld | %14lld (%10lld) | %14lld (%10lld) | %18.2f | %14lld (%10lld) | %.2f\n", ours[2],
-                    ours[0], ours[1], theirs[0], theirs[1],
-                    theirs[0] > 0 ? double(ours[0]) / double(theirs[0]) : 0.0, validation[0], validation[1],
-                    ours[0] > 0 ? double(validation[0]) / double(ours[0]) : 0.0);
+        std::printf(
+            "%8lld | %14lld (%10lld) | %14lld (%10lld) | %14lld (%10lld) | %18.2f | %14lld (%10lld) | %.2f\n",
+            ours[2], copied[0], copied[1], ours[0], ours[1], theirs[0], theirs[1],
+            theirs[0] > 0 ? double(ours[0]) / double(theirs[0]) : 0.0, validation[0], validation[1],
+            ours[0] > 0 ? double(validation[0]) / double(ours[0]) : 0.0);
         std::fflush(stdout);
     }
     return 0;

@@ -34,10 +34,15 @@ struct Cell {
     quint16 col = 0;
     quint16 xf = 15;
     Kind kind = Blank;
-    quint32 value = 0; // RK bits, SST index or BOOLERR bytes
-    double number = 0;
+    // A cell holds one of these, as its kind says: a long list's sheet has a cell per column
+    // of every row, so the two share their bytes.
+    union {
+        quint32 value; // RK bits, SST index or BOOLERR bytes
+        double number = 0;
+    };
     std::shared_ptr<FormulaCell> formula;
 };
+static_assert(sizeof(Cell) <= 32, "a cell stays small: sheets hold tens of thousands of them");
 
 struct Row {
     int pos = 0; // current 0-based position, kept by RowStore

@@ -16,4 +16,6 @@ public:
     using ProblemText = std::function<QString(const Query &list, int row)>;
 
     static QList<ReadingRow> of(const Query &list, const ProblemText &problem);
+    // One row, for filling a workbook straight from the list without holding every row twice.
+    static ReadingRow at(const Query &list, int row, const ProblemText &problem);
 };

@@ -7,6 +7,7 @@
 #include <QDate>
 #include <QList>
 #include <QString>
+#include <functional>
 
 namespace xls
 {
@@ -29,9 +30,16 @@ public:
     // The most readings a sheet takes below the header rows: the last lands on its last row.
     static constexpr int MaxReadings = SheetLimit::SheetRows - FirstRow + 1;
 
+    // The reading at a 0-based position, asked for once per reading, in order.
+    using RowAt = std::function<ReadingRow(int index)>;
+
     // Returns the number of readings written (fewer when progress stopped the export).
     static int fill(xls::Workbook &book, const QString &installation, const QDate &date,
                     const QList<ReadingRow> &rows, const ExportProgress &progress = {});
+    // The same from `count` readings fetched one at a time: an open list of tens of thousands
+    // of readings need not be copied whole beside the workbook.
+    static int fill(xls::Workbook &book, const QString &installation, const QDate &date, int count,
+                    const RowAt &rowAt, const ExportProgress &progress = {});
     // The message for a list longer than a sheet takes, empty when it fits.
     static QString tooManyRows(qint64 rows);
 };

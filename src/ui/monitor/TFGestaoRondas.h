@@ -158,7 +158,7 @@ private:
     void showValidation(const RouteValidation::Result &result);
     void fillSGRel();
     QList<RouteValidation::ListedReading> listedReadings() const;
-    QList<ReadingRow> listedRows() const;
+    ReadingRow listedRow(int row) const;
     QString templatePath(const char *name) const;
     QString proposedName(const QString &prefix) const;
     void saveWorkbook(const QString &path,

@@ -80,10 +80,10 @@ void TFGestaoRondas::saveWorkbook(const QString &path,
         m_host.ShellOpenFile(this, QStringLiteral("EXCEL.EXE"), path, QString());
 }
 
-QList<ReadingRow> TFGestaoRondas::listedRows() const
+ReadingRow TFGestaoRondas::listedRow(int row) const
 {
-    return ReadingRows::of(*MSHIST, [](const Query &list, int row) {
-        return list.valueAt(row, QStringLiteral("AuxProblema")).toString();
+    return ReadingRows::at(*MSHIST, row, [](const Query &list, int at) {
+        return list.valueAt(at, QStringLiteral("AuxProblema")).toString();
     });
 }
 
@@ -102,13 +102,15 @@ void TFGestaoRondas::BtExpPrinterPntLidosClick()
                                              QStringLiteral("xls"), QStringLiteral("xls|*.xls"));
     if (path.isEmpty())
         return;
-    // The list is read without moving its cursor, so the current reading stays where it was.
-    const QList<ReadingRow> rows = listedRows();
+    // The list is read without moving its cursor, so the current reading stays where it was, and
+    // row by row, so that a long list is not held twice while the workbook grows.
     const QString installation = PainelCima->installation()->text();
     saveWorkbook(
         path,
         [&](xls::Workbook &book, const ExportProgress &progress) {
-            ReadingsWorkbook::fill(book, installation, Clock::today(), rows, progress);
+            ReadingsWorkbook::fill(
+                book, installation, Clock::today(), MSHIST->recordCount(),
+                [this](int row) { return listedRow(row); }, progress);
         },
         ReadingsWorkbook::TemplateName);
 }
