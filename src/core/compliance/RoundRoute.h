@@ -21,6 +21,9 @@ struct InstallationRoutes {
 
     QString pointName(int pointId) const
     {
-        return pointNames.value(pointId, QStringLiteral("ponto %1").arg(pointId));
+        // The stand-in name is built only for a point that no longer exists: built for every reading,
+        // it cost more than the runs' own work.
+        const auto found = pointNames.constFind(pointId);
+        return found != pointNames.cend() ? *found : QStringLiteral("ponto %1").arg(pointId);
     }
 };
