@@ -1,8 +1,8 @@
 #include "core/reports/WeeklyAnalysis.h"
 
+#include "core/monitor/WorkbookFile.h"
 #include "core/reports/AnalysisPeriod.h"
 #include "core/reports/AnalysisWorkbook.h"
-#include "core/util/FileReplace.h"
 #include "xls/Workbook.h"
 
 WeeklyAnalysis::WeeklyAnalysis(Connection &connection, WeeklyAnalysisRequest request)
@@ -45,6 +45,6 @@ void WeeklyAnalysis::build()
 
 void WeeklyAnalysis::saveAs(const QString &path) const
 {
-    // The engine gives the bytes; the one replacing path of the program writes them.
-    FileReplace::write(path, m_book->toBytes());
+    // Written straight into the new file, as every workbook of the program is (FileReplace).
+    WorkbookFile::saveReplacing(*m_book, path);
 }
