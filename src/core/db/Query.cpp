@@ -7,6 +7,8 @@
 #include "core/db/Schema.h"
 #include "core/db/SqlRunner.h"
 
+#include <QScopeGuard>
+
 Query::Query(Connection *connection, QObject *parent) : QObject(parent), m_connection(connection) {}
 
 void Query::addCalculatedField(const QString &name)
@@ -29,6 +31,7 @@ void Query::close()
 {
     m_state = State::Inactive;
     m_rows = QueryRows();
+    m_calculatedRows.clear();
     m_fields.clear();
     m_buffer.clear();
     m_current = -1;
@@ -51,16 +54,32 @@ void Query::readRows()
     m_table = read.table;
     m_fields = std::move(read.fields);
     m_rows = std::move(read.rows);
-    runCalculations();
+    m_calculatedRows = QVector<bool>(recordCount(), false);
 }
 
-void Query::runCalculations()
+void Query::calculate(int row) const
 {
-    if (!m_calc)
+    if (!m_calc || m_calculating || row < 0 || row >= m_calculatedRows.size() || m_calculatedRows[row])
         return;
-    for (m_current = 0; m_current < recordCount(); ++m_current)
-        m_calc(*this);
-    m_current = m_rows.isEmpty() ? -1 : 0;
+    // The calculated values are a cache of the handler, which needs the query to stand on the row.
+    const_cast<Query *>(this)->runCalculation(row);
+}
+
+void Query::runCalculation(int row)
+{
+    m_calculatedRows[row] = true;
+    const int current = m_current;
+    const State state = m_state;
+    // The handler reads the row as it is stored, not a row being edited.
+    m_current = row;
+    m_state = State::Browse;
+    m_calculating = true;
+    const auto restore = qScopeGuard([&] {
+        m_current = current;
+        m_state = state;
+        m_calculating = false;
+    });
+    m_calc(*this);
 }
 
 void Query::setCurrent(int row)
@@ -124,7 +143,11 @@ void Query::prior()
 
 bool Query::locate(const QString &name, const QVariant &value)
 {
-    const int row = m_rows.column(requireField(name)).find(value);
+    const int field = requireField(name);
+    if (m_fields[field].calculated)
+        for (int row = 0; row < recordCount(); ++row)
+            calculate(row);
+    const int row = m_rows.column(field).find(value);
     if (row < 0)
         return false;
     moveTo(row);
@@ -168,6 +191,8 @@ QVariant Query::valueAt(int row, const QString &name) const
         return {};
     if (m_fields[field].deferred)
         return readDeferred(row, field);
+    if (m_fields[field].calculated)
+        calculate(row);
     return m_rows.column(field).value(row);
 }
 
@@ -177,6 +202,8 @@ QString Query::textAt(int row, int field, const QString &dateFormat) const
         return {};
     if (m_fields[field].deferred)
         return readDeferred(row, field).toString();
+    if (m_fields[field].calculated)
+        calculate(row);
     return m_rows.column(field).text(row, dateFormat);
 }
 
@@ -206,6 +233,7 @@ void Query::setValue(const QString &name, const QVariant &value)
 {
     const int field = requireField(name);
     if (m_fields[field].calculated && m_state != State::Edit && m_state != State::Insert) {
+        calculate(m_current); // so that the handler does not overwrite the value later
         if (m_current >= 0)
             m_rows.column(field).set(m_current, value);
         return;
@@ -229,6 +257,7 @@ void Query::edit()
 {
     if (m_state == State::Inactive || m_current < 0)
         throw DbError(QStringLiteral("Não há registo para alterar."));
+    calculate(m_current);
     m_buffer = m_rows.row(m_current);
     m_changed = QVector<bool>(m_fields.size(), false);
     m_state = State::Edit;
@@ -258,11 +287,9 @@ void Query::insertRow()
         if (m_fields[i].deferred)
             m_buffer[i] = QVariant(); // read from the database when asked for
     m_rows.appendRow(m_buffer);
+    m_calculatedRows.append(false);
     m_state = State::Browse;
     m_deferredRow = -1;
-    m_current = recordCount() - 1;
-    if (m_calc)
-        m_calc(*this);
     emit rowsReset();
     m_current = -2;
     setCurrent(recordCount() - 1);
@@ -275,10 +302,9 @@ void Query::updateRow()
     for (int i = 0; i < m_fields.size(); ++i)
         if (!m_fields[i].deferred)
             m_rows.column(i).set(m_current, m_buffer[i]);
+    m_calculatedRows[m_current] = false;
     m_deferredRow = -1;
     m_state = State::Browse;
-    if (m_calc)
-        m_calc(*this);
     emit rowsReset();
 }
 
@@ -289,6 +315,7 @@ void Query::remove()
     cancel();
     RowWriter(*m_connection, m_table, m_fields).remove(m_rows.row(m_current));
     m_rows.removeRow(m_current);
+    m_calculatedRows.removeAt(m_current);
     m_deferredRow = -1;
     emit rowsReset();
     if (m_rows.isEmpty())

@@ -31,8 +31,10 @@ public:
     void setParam(const QString &name, const QVariant &value) { m_params.insert(name, value); }
     QVariant param(const QString &name) const { return m_params.value(name); }
 
-    // Calculated columns are added to every row; the handler fills them with setValue() once
-    // for each row as the rows are read.
+    // Calculated columns are added to every row. The handler fills a row's with setValue() when
+    // they are first read, positioned on that row (without a row-move notification): a year of
+    // readings computes only the rows that are shown or asked for. A value set on a calculated
+    // column outside the handler stays until the row is written or read again.
     void addCalculatedField(const QString &name);
     void setCalcFields(std::function<void(Query &)> handler) { m_calc = std::move(handler); }
 
@@ -84,7 +86,9 @@ signals:
 private:
     QString sqlText() const { return m_sql.join(QLatin1Char('\n')); }
     void readRows();
-    void runCalculations();
+    // Fills the row's calculated columns if they are not yet filled.
+    void calculate(int row) const;
+    void runCalculation(int row);
     void setCurrent(int row);
     int requireField(const QString &name) const;
     QVariant readDeferred(int row, int field) const;
@@ -96,6 +100,9 @@ private:
     QVariantMap m_params;
     QStringList m_calculated;
     std::function<void(Query &)> m_calc;
+    // Rows whose calculated columns are filled; the values are a cache of the handler.
+    QVector<bool> m_calculatedRows;
+    bool m_calculating = false;
 
     QString m_table;
     QList<QueryField> m_fields;

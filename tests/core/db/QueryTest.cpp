@@ -283,6 +283,64 @@ private slots:
         QCOMPARE(moves.count(), 2);
     }
 
+    // A long list computes only the rows that are read; each from its own stored values, whatever
+    // row is current or being edited, and without moving the cursor.
+    void calculatedColumnsAreFilledWhenRead()
+    {
+        auto c = openFresh();
+        const int point = addPoint(c.get(), 7, QStringLiteral("P"));
+        for (int code : {0, 3, 5, 8})
+            addReading(c.get(), 7, point, at("2026-03-01T10:00:00.000").addSecs(code), code);
+        Query q(c.get());
+        q.sql() << QStringLiteral("Select * from RondasHistorial Order By DataPontoLido");
+        q.addCalculatedField(QStringLiteral("AuxProblema"));
+        QList<int> calls; // the row each call stood on
+        q.setCalcFields([&calls](Query &row) {
+            calls << row.recNo();
+            row.setValue(QStringLiteral("AuxProblema"),
+                         QStringLiteral("código %1").arg(row.value(QStringLiteral("CodigoErro")).toInt()));
+        });
+        q.open();
+        QVERIFY(calls.isEmpty());
+        QSignalSpy moves(&q, &Query::afterScroll);
+        QCOMPARE(q.valueAt(2, QStringLiteral("AuxProblema")).toString(), QStringLiteral("código 5"));
+        QCOMPARE(q.textAt(2, q.fieldIndex(QStringLiteral("AuxProblema")), QString()),
+                 QStringLiteral("código 5"));
+        QCOMPARE(calls, QList<int>{2});
+        QCOMPARE(q.recNo(), 0);
+        QCOMPARE(moves.count(), 0);
+
+        q.edit();
+        q.setValue(QStringLiteral("CodigoErro"), 9);
+        QCOMPARE(q.valueAt(1, QStringLiteral("AuxProblema")).toString(), QStringLiteral("código 3"));
+        QCOMPARE(q.value(QStringLiteral("CodigoErro")).toInt(), 9);
+        QCOMPARE(q.state(), Query::State::Edit);
+        QCOMPARE(q.recNo(), 0);
+        q.post();
+        QCOMPARE(q.value(QStringLiteral("AuxProblema")).toString(), QStringLiteral("código 9"));
+
+        // A value set on a row never shown is not overwritten when the row is shown.
+        q.last();
+        q.setValue(QStringLiteral("AuxProblema"), QStringLiteral("trocado"));
+        QCOMPARE(q.value(QStringLiteral("AuxProblema")).toString(), QStringLiteral("trocado"));
+        q.moveTo(1);
+        QVERIFY(q.locate(QStringLiteral("AuxProblema"), QStringLiteral("trocado")));
+        QCOMPARE(q.recNo(), 3);
+
+        // Rows appended and removed keep each row with its own values.
+        q.moveTo(1);
+        q.remove();
+        QCOMPARE(q.valueAt(1, QStringLiteral("AuxProblema")).toString(), QStringLiteral("código 5"));
+        q.append();
+        q.setValue(QStringLiteral("ApIdInstalacao"), 7);
+        q.setValue(QStringLiteral("IdRondaPonto"), point);
+        q.setValue(QStringLiteral("DataPontoLido"), at("2026-03-02T10:00:00.000"));
+        q.setValue(QStringLiteral("CodigoErro"), 4);
+        q.post();
+        QCOMPARE(q.value(QStringLiteral("AuxProblema")).toString(), QStringLiteral("código 4"));
+        QCOMPARE(q.valueAt(2, QStringLiteral("AuxProblema")).toString(), QStringLiteral("trocado"));
+    }
+
     void photosAreReadForTheRowThatAsks()
     {
         auto c = openFresh();
