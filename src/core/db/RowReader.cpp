@@ -93,10 +93,22 @@ RowReader::Result RowReader::read(Connection &connection, const QString &sql, co
 
 void RowReader::readAll(QSqlQuery &q, const QVector<int> &source, QueryRows &rows)
 {
+    // Read columns and the others (deferred, calculated) apart, so that the loop over a long list
+    // does no more per value than take it from the driver and store it.
+    std::vector<std::pair<int, StoredColumn *>> read;
+    std::vector<StoredColumn *> empty;
+    for (int i = 0; i < source.size(); ++i) {
+        if (source[i] >= 0)
+            read.emplace_back(source[i], &rows.column(i));
+        else
+            empty.push_back(&rows.column(i));
+    }
     const QVariant null;
     while (q.next()) {
-        for (int i = 0; i < source.size(); ++i)
-            rows.column(i).append(source[i] >= 0 ? q.value(source[i]) : null);
+        for (const auto &[from, column] : read)
+            column->append(q.value(from));
+        for (StoredColumn *column : empty)
+            column->append(null);
         rows.endRow();
     }
     rows.squeeze();

@@ -23,15 +23,43 @@ bool StoredColumn::fits(const QVariant &value) const
 
 void StoredColumn::append(const QVariant &value)
 {
-    if (!fits(value))
+    if (!appendInKind(value)) {
         becomeVariant();
-    if (m_kind == Kind::Integer || m_kind == Kind::Text)
-        m_ints.append(0);
-    else if (m_kind == Kind::DateTime)
-        m_stamps.append(0);
-    else if (m_kind == Kind::Variant)
-        m_variants.append(QVariant());
-    store(m_size++, value);
+        m_variants.push_back(value);
+    }
+    ++m_size;
+}
+
+bool StoredColumn::appendInKind(const QVariant &value)
+{
+    switch (m_kind) {
+    case Kind::Integer: {
+        qlonglong n = NullInt;
+        if (!value.isNull() &&
+            !(IntegerValue::read(value, n) && n > NullInt && n <= std::numeric_limits<qint32>::max()))
+            return false;
+        m_ints.push_back(qint32(n));
+        return true;
+    }
+    case Kind::Text:
+        if (value.isNull()) {
+            m_ints.push_back(-1);
+            return true;
+        }
+        if (value.typeId() != QMetaType::QString)
+            return false;
+        m_ints.push_back(textId(*static_cast<const QString *>(value.constData())));
+        return true;
+    case Kind::DateTime:
+        m_stamps.push_back(WallClock::fromDatabase(value));
+        return true;
+    case Kind::Variant:
+        m_variants.push_back(value);
+        return true;
+    case Kind::Absent:
+        return true;
+    }
+    return false;
 }
 
 void StoredColumn::set(int row, const QVariant &value)
@@ -71,14 +99,14 @@ qint32 StoredColumn::textId(const QString &text)
 {
     ++m_textsGiven;
     if (m_interning) {
-        const auto found = m_textIds.constFind(text);
+        const auto found = m_textIds.constFind(TextKey{text});
         if (found != m_textIds.cend())
             return *found;
     }
     const qint32 id = qint32(m_texts.size());
     m_texts.append(text);
     if (m_interning) {
-        m_textIds.insert(text, id);
+        m_textIds.insert(TextKey{text}, id);
         // Texts that hardly repeat (remarks) would only double in the index; texts that have not
         // repeated once in the first rows (names in a list of users or points) are taken as
         // distinct, without the cost of indexing them all.
@@ -93,10 +121,10 @@ qint32 StoredColumn::textId(const QString &text)
 
 void StoredColumn::becomeVariant()
 {
-    QList<QVariant> values;
-    values.reserve(m_size);
+    std::vector<QVariant> values;
+    values.reserve(size_t(m_size));
     for (int row = 0; row < m_size; ++row)
-        values.append(value(row));
+        values.push_back(value(row));
     m_ints = {};
     m_stamps = {};
     m_texts = {};
@@ -110,20 +138,20 @@ void StoredColumn::remove(int row)
     if (row < 0 || row >= m_size)
         return;
     if (m_kind == Kind::Integer || m_kind == Kind::Text)
-        m_ints.removeAt(row);
+        m_ints.erase(m_ints.begin() + row);
     else if (m_kind == Kind::DateTime)
-        m_stamps.removeAt(row);
+        m_stamps.erase(m_stamps.begin() + row);
     else if (m_kind == Kind::Variant)
-        m_variants.removeAt(row);
+        m_variants.erase(m_variants.begin() + row);
     --m_size;
 }
 
 void StoredColumn::squeeze()
 {
-    m_ints.squeeze();
-    m_stamps.squeeze();
+    m_ints.shrink_to_fit();
+    m_stamps.shrink_to_fit();
     m_texts.squeeze();
-    m_variants.squeeze();
+    m_variants.shrink_to_fit();
 }
 
 bool StoredColumn::isNull(int row) const

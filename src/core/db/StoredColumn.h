@@ -1,11 +1,14 @@
 #pragma once
 
+#include "core/db/TextKey.h"
+
 #include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
 #include <limits>
+#include <vector>
 
 // One column of a query's rows, held in its natural type: integers as 32-bit numbers, date-times
 // as WallClock numbers, texts as indexes into the column's distinct texts (a list of readings
@@ -42,17 +45,20 @@ private:
     static constexpr int DistinctProbe = 1024;
 
     bool fits(const QVariant &value) const;
+    // Appends the value in the column's kind; false, with nothing appended, when it does not fit.
+    bool appendInKind(const QVariant &value);
     void store(int row, const QVariant &value);
     qint32 textId(const QString &text);
     void becomeVariant();
 
     Kind m_kind;
     int m_size = 0;
-    QList<qint32> m_ints;   // Integer values (NullInt for NULL), Text indexes into m_texts (-1: NULL)
-    QList<qint64> m_stamps; // DateTime values as WallClock numbers
+    // Plain vectors: a year's list appends a million values, and a QList checks for sharing on each.
+    std::vector<qint32> m_ints;   // Integer values (NullInt for NULL), Text indexes into m_texts (-1: NULL)
+    std::vector<qint64> m_stamps; // DateTime values as WallClock numbers
     QStringList m_texts;
-    QHash<QString, qint32> m_textIds; // while texts repeat; a column of distinct texts stops using it
+    QHash<TextKey, qint32> m_textIds; // while texts repeat; a column of distinct texts stops using it
     bool m_interning = true;
     qint64 m_textsGiven = 0; // texts stored, repeated ones included
-    QList<QVariant> m_variants;
+    std::vector<QVariant> m_variants;
 };
