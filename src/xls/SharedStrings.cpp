@@ -84,12 +84,22 @@ private:
     qsizetype m_at = 0;
 };
 
-// Accumulates SST payloads, opening a CONTINUE whenever the current one is full.
+// Fills SST payloads one at a time, each written out (the SST, then CONTINUE records) once it is
+// full: a long list's table is megabytes, never held twice.
 struct SstBuilder {
-    std::vector<QByteArray> payloads{QByteArray()};
-    QByteArray &cur() { return payloads.back(); }
-    qsizetype room() { return RecordWriter::MaxPayload - cur().size(); }
-    void next() { payloads.emplace_back(); }
+    explicit SstBuilder(RecordWriter &to) : out(to) { payload.reserve(RecordWriter::MaxPayload); }
+    RecordWriter &out;
+    QByteArray payload;
+    std::vector<qsizetype> starts; // where each written payload's record starts in the stream
+    QByteArray &cur() { return payload; }
+    qsizetype room() { return RecordWriter::MaxPayload - payload.size(); }
+    size_t current() const { return starts.size(); }
+    void next()
+    {
+        starts.push_back(out.offset());
+        out.write(starts.size() == 1 ? sid::Sst : sid::Continue, payload);
+        payload.resize(0); // its room is kept for the next one
+    }
 };
 
 } // namespace
@@ -185,7 +195,7 @@ void SharedStrings::write(RecordWriter &out, quint32 totalRefs) const
     };
     std::vector<Mark> marks;
 
-    SstBuilder b;
+    SstBuilder b(out);
     append32(b.cur(), totalRefs);
     append32(b.cur(), unique);
     const Extras none;
@@ -200,7 +210,7 @@ void SharedStrings::write(RecordWriter &out, quint32 totalRefs) const
         if (b.room() < header + width * unitsAt(text, 0))
             b.next();
         if (i % bucket == 0)
-            marks.push_back({b.payloads.size() - 1, b.cur().size()});
+            marks.push_back({b.current(), b.cur().size()});
         append16(b.cur(), quint16(text.size()));
         append8(b.cur(),
                 quint8((wide ? 0x01 : 0) | (e.ext.isEmpty() ? 0 : 0x04) | (e.runs.isEmpty() ? 0 : 0x08)));
@@ -233,15 +243,11 @@ void SharedStrings::write(RecordWriter &out, quint32 totalRefs) const
         }
     }
 
-    std::vector<qsizetype> starts;
-    for (size_t p = 0; p < b.payloads.size(); ++p) {
-        starts.push_back(out.offset());
-        out.write(p == 0 ? sid::Sst : sid::Continue, b.payloads[p]);
-    }
+    b.next();
     QByteArray ext;
     append16(ext, quint16(bucket));
     for (const Mark &m : marks) {
-        append32(ext, quint32(starts[m.payload] + 4 + m.pos));
+        append32(ext, quint32(b.starts[m.payload] + 4 + m.pos));
         append16(ext, quint16(4 + m.pos));
         append16(ext, 0);
     }
