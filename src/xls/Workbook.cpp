@@ -124,7 +124,7 @@ QByteArray Workbook::Impl::stream()
     quint32 sstRefs = 0;
     for (const Row *r : sheet.rows().rows())
         for (const Cell &c : r->cells)
-            sstRefs += c.kind == Cell::Sst;
+            sstRefs += c.kind() == Cell::Sst;
     for (const auto &s : otherSheets)
         for (const BiffRecord &r : s)
             sstRefs += r.sid == sid::LabelSst;
@@ -207,9 +207,7 @@ void Workbook::setText(int row, int col, const QString &text)
     w.checkCell(row, col);
     Impl::checkText(text);
     Cell &c = w.sheet.cell(row - 1, col - 1);
-    c.kind = Cell::Sst;
-    c.value = w.globals.strings().intern(text);
-    c.formula.reset();
+    c.set(Cell::Sst, w.globals.strings().intern(text));
 }
 
 void Workbook::setInteger(int row, int col, qint64 value)
@@ -217,15 +215,11 @@ void Workbook::setInteger(int row, int col, qint64 value)
     Impl &w = need(d);
     w.checkCell(row, col);
     Cell &c = w.sheet.cell(row - 1, col - 1);
-    c.formula.reset();
     // RK holds a 30-bit signed integer; anything wider goes as a NUMBER.
-    if (value >= -(qint64(1) << 29) && value < (qint64(1) << 29)) {
-        c.kind = Cell::Rk;
-        c.value = (quint32(qint32(value)) << 2) | 0x2;
-    } else {
-        c.kind = Cell::Number;
-        c.number = double(value);
-    }
+    if (value >= -(qint64(1) << 29) && value < (qint64(1) << 29))
+        c.set(Cell::Rk, (quint32(qint32(value)) << 2) | 0x2);
+    else
+        c.setNumber(double(value));
 }
 
 QString Workbook::text(int row, int col) const
@@ -233,7 +227,7 @@ QString Workbook::text(int row, int col) const
     Impl &w = need(d);
     w.checkCell(row, col);
     const Cell *c = w.sheet.findCell(row - 1, col - 1);
-    return c && c->kind == Cell::Sst ? w.globals.strings().text(c->value) : QString();
+    return c && c->kind() == Cell::Sst ? w.globals.strings().text(c->value()) : QString();
 }
 
 // The 0-based position of a row argument; row 0 and below are refused here, before the
