@@ -253,13 +253,14 @@ void SheetWriter::patchIndex()
 {
     if (m_indexAt < 0)
         return;
-    QByteArray &b = m_out.bytes();
-    const qsizetype at = m_indexAt + 4;
-    put32(b, at + 4, m_used.empty() ? 0 : quint32(m_used.front()->pos));
-    put32(b, at + 8, m_used.empty() ? 0 : quint32(m_used.back()->pos + 1));
-    put32(b, at + 12, quint32(m_defColWidthAt));
-    for (size_t i = 0; i < m_dbCells.size(); ++i)
-        put32(b, at + 16 + 4 * qsizetype(i), quint32(m_dbCells[i]));
+    // Everything after the reserved field at once: the sheet's first rows may be on disk already.
+    QByteArray d;
+    append32(d, m_used.empty() ? 0 : quint32(m_used.front()->pos));
+    append32(d, m_used.empty() ? 0 : quint32(m_used.back()->pos + 1));
+    append32(d, quint32(m_defColWidthAt));
+    for (qsizetype dbCell : m_dbCells)
+        append32(d, quint32(dbCell));
+    m_out.patch(m_indexAt + 8, d);
 }
 
 } // namespace xls

@@ -71,7 +71,9 @@ struct Workbook::Impl {
                     .arg(text.size())
                     .arg(MaxTextLength));
     }
-    QByteArray stream();
+    void stream(RecordWriter &out);
+    OleContainer::Replacement streamed();
+    void refuseBeforeWriting();
 };
 
 void Workbook::Impl::load(const QByteArray &stream)
@@ -119,7 +121,7 @@ void Workbook::Impl::refuseReferencesInto(const std::vector<BiffRecord> &otherSh
     }
 }
 
-QByteArray Workbook::Impl::stream()
+void Workbook::Impl::stream(RecordWriter &out)
 {
     quint32 sstRefs = 0;
     for (const Row *r : sheet.rows().rows())
@@ -129,10 +131,9 @@ QByteArray Workbook::Impl::stream()
         for (const BiffRecord &r : s)
             sstRefs += r.sid == sid::LabelSst;
 
-    RecordWriter out;
     const std::vector<qsizetype> boundSheets = globals.write(out, sstRefs);
     for (size_t i = 0; i < otherSheets.size(); ++i) {
-        put32(out.bytes(), boundSheets.at(i), quint32(out.offset()));
+        out.patch32(boundSheets.at(i), quint32(out.offset()));
         if (int(i) == active) {
             SheetWriter(sheet, out).write();
             continue;
@@ -141,7 +142,32 @@ QByteArray Workbook::Impl::stream()
             if (r.sid != sid::Index) // its offsets would be stale; readers do without it
                 out.write(r);
     }
-    return out.bytes();
+    out.finish();
+}
+
+// The Workbook stream, written into the container as it is made: a long list's sheet is never
+// held whole.
+OleContainer::Replacement Workbook::Impl::streamed()
+{
+    return {QByteArrayLiteral("Workbook"), [this](StreamSink &sink) {
+                RecordWriter out(sink);
+                stream(out);
+            }};
+}
+
+// Rows copied past the last one are refused only as the stream reaches what names them. When
+// there are such rows, the stream is made once with nowhere to go, so that a refusal comes
+// before a byte of the file is written; otherwise every row lies on the sheet and none is refused.
+void Workbook::Impl::refuseBeforeWriting()
+{
+    if (sheet.rows().size() <= RowStore::MaxRows)
+        return;
+    struct Nowhere : StreamSink {
+        void append(const char *, qsizetype) override {}
+        void overwrite(qsizetype, const char *, qsizetype) override {}
+    } nowhere;
+    RecordWriter out(nowhere);
+    stream(out);
 }
 
 Workbook::Workbook() = default;
@@ -292,28 +318,19 @@ void Workbook::addComment(int row, int col, const QString &text, const QString &
     w.drawing->addComment(row - 1, col - 1, text, author);
 }
 
-// The container as saved: the template's streams, the Workbook stream written anew. The stream
-// grew by doubling as it was written; it is held at its size, since the save holds it to the end.
-static OleContainer composed(Workbook::Impl &w)
-{
-    OleContainer copy = w.container;
-    QByteArray &data = copy.stream("Workbook")->data;
-    data = w.stream();
-    data.squeeze();
-    return copy;
-}
-
 QByteArray Workbook::toBytes() const
 {
-    return composed(need(d)).toBytes();
+    Impl &w = need(d);
+    return w.container.toBytes(w.streamed());
 }
 
 void Workbook::writeTo(QFileDevice &file) const
 {
-    const OleContainer container = composed(need(d)); // everything is refused before a byte is written
+    Impl &w = need(d);
+    w.refuseBeforeWriting(); // everything is refused before a byte is written
     if (!file.isWritable() || !file.flush() || file.handle() < 0)
         throw XlsError(QStringLiteral("Não foi possível gravar o livro: %1").arg(file.fileName()));
-    container.writeTo(file.handle(), file.fileName());
+    w.container.writeTo(file.handle(), file.fileName(), w.streamed());
 }
 
 void Workbook::saveAs(const QString &path) const
