@@ -89,17 +89,43 @@ void readChildren(GsfInfile *dir, OleEntry &into, int depth)
     }
 }
 
-void writeChildren(GsfOutfile *dir, const OleEntry &from)
+// A stream of the container taking its bytes as they are made. Going back over bytes written is
+// a seek within the stream, which libgsf turns into one within the file.
+class GsfStreamSink : public StreamSink
+{
+public:
+    explicit GsfStreamSink(GsfOutput *out) : m_out(out) {}
+    void append(const char *data, qsizetype size) override
+    {
+        if (size > 0 && !gsf_output_write(m_out, size_t(size), reinterpret_cast<const guint8 *>(data)))
+            throw XlsError(QStringLiteral("Não foi possível compor o ficheiro."));
+    }
+    void overwrite(qsizetype at, const char *data, qsizetype size) override
+    {
+        if (!gsf_output_seek(m_out, gsf_off_t(at), G_SEEK_SET) ||
+            !gsf_output_write(m_out, size_t(size), reinterpret_cast<const guint8 *>(data)) ||
+            !gsf_output_seek(m_out, 0, G_SEEK_END))
+            throw XlsError(QStringLiteral("Não foi possível compor o ficheiro."));
+    }
+
+private:
+    GsfOutput *m_out;
+};
+
+void writeChildren(GsfOutfile *dir, const OleEntry &from, const OleContainer::Replacement &replaced)
 {
     for (const OleEntry &e : from.children) {
         GPtr<GsfOutput> child(gsf_outfile_new_child(dir, e.name.constData(), e.isStorage));
         if (!child)
             throw XlsError(QStringLiteral("Não foi possível compor o ficheiro."));
-        if (e.isStorage)
-            writeChildren(GSF_OUTFILE(child.get()), e);
-        else if (!e.data.isEmpty() && !gsf_output_write(child.get(), size_t(e.data.size()),
-                                                        reinterpret_cast<const guint8 *>(e.data.constData())))
-            throw XlsError(QStringLiteral("Não foi possível compor o ficheiro."));
+        if (e.isStorage) {
+            writeChildren(GSF_OUTFILE(child.get()), e, {});
+        } else if (e.name != replaced.name || !replaced.write) {
+            GsfStreamSink(child.get()).append(e.data.constData(), e.data.size());
+        } else {
+            GsfStreamSink sink(child.get());
+            replaced.write(sink);
+        }
         gsf_output_close(child.get());
     }
 }
@@ -132,29 +158,29 @@ OleEntry *OleContainer::stream(const QByteArray &name)
     return nullptr;
 }
 
-void OleContainer::compose(GsfOutput *sink) const
+void OleContainer::compose(GsfOutput *sink, const Replacement &replaced) const
 {
     GPtr<GsfOutfile> ole(gsf_outfile_msole_new(sink));
     if (!ole)
         throw XlsError(QStringLiteral("Não foi possível compor o ficheiro."));
     gsf_outfile_msole_set_class_id(reinterpret_cast<GsfOutfileMSOle *>(ole.get()), m_classId.data());
-    writeChildren(ole.get(), m_root);
+    writeChildren(ole.get(), m_root, replaced);
     // Closes the sink as well; a sink that failed to take a write fails here.
     if (!gsf_output_close(GSF_OUTPUT(ole.get())) || gsf_output_error(sink))
         throw XlsError(QStringLiteral("Não foi possível compor o ficheiro."));
 }
 
-QByteArray OleContainer::toBytes() const
+QByteArray OleContainer::toBytes(const Replacement &replaced) const
 {
     const InsideGsf quiet;
     GPtr<GsfOutput> sink(gsf_output_memory_new());
-    compose(sink.get());
+    compose(sink.get(), replaced);
     auto *mem = reinterpret_cast<GsfOutputMemory *>(sink.get());
     const gsf_off_t size = gsf_output_size(sink.get());
     return QByteArray(reinterpret_cast<const char *>(gsf_output_memory_get_bytes(mem)), qsizetype(size));
 }
 
-void OleContainer::writeTo(int fd, const QString &pathForMessages) const
+void OleContainer::writeTo(int fd, const QString &pathForMessages, const Replacement &replaced) const
 {
     const InsideGsf quiet;
     const auto failed = [&] {
@@ -173,7 +199,7 @@ void OleContainer::writeTo(int fd, const QString &pathForMessages) const
         GPtr<GsfOutput> sink(gsf_output_stdio_new_FILE(pathForMessages.toUtf8().constData(), file, TRUE));
         if (!sink)
             throw failed();
-        compose(sink.get());
+        compose(sink.get(), replaced);
         written = std::fflush(file) == 0 && !std::ferror(file);
     } catch (...) {
         std::fclose(file);

@@ -27,22 +27,51 @@ struct FormulaCell {
     QByteArray rgcb;
     QByteArray cachedString; // payload of the STRING record after it, if any
     std::vector<RefSlot> refs;
+    int users = 0; // the cells holding this body: copies of a cell share it
 };
 
-struct Cell {
+class Cell
+{
+public:
     enum Kind : quint8 { Blank, Rk, Number, Sst, BoolErr, Formula };
     quint16 col = 0;
     quint16 xf = 15;
-    Kind kind = Blank;
-    // A cell holds one of these, as its kind says: a long list's sheet has a cell per column
-    // of every row, so the two share their bytes.
+
+    Cell() = default;
+    Cell(const Cell &other);
+    Cell &operator=(const Cell &other);
+    Cell(Cell &&other) noexcept;
+    Cell &operator=(Cell &&other) noexcept;
+    ~Cell() { release(); }
+
+    Kind kind() const { return m_kind; }
+    quint32 value() const { return m_value; }  // RK bits, SST index or BOOLERR bytes
+    double number() const { return m_number; } // a Number cell's
+    FormulaCell *formula() const { return m_kind == Formula ? m_formula : nullptr; }
+
+    // A Blank, Rk, Sst or BoolErr cell; a formula held before goes.
+    void set(Kind kind, quint32 value);
+    void setNumber(double number);
+    // The cell takes the body over, shared with its later copies.
+    void setFormula(std::unique_ptr<FormulaCell> body);
+    // A formula cell gets a body of its own, no longer shared with the cells it was copied from.
+    FormulaCell *ownFormula();
+
+private:
+    void release();
+    void share(const Cell &other);
+    void takeBits(const Cell &other);
+
+    Kind m_kind = Blank;
+    // A cell holds one of these, as its kind says: a long list's sheet has a cell per column of
+    // every row, so the three share their bytes.
     union {
-        quint32 value; // RK bits, SST index or BOOLERR bytes
-        double number = 0;
+        quint32 m_value;
+        double m_number = 0;
+        FormulaCell *m_formula;
     };
-    std::shared_ptr<FormulaCell> formula;
 };
-static_assert(sizeof(Cell) <= 32, "a cell stays small: sheets hold tens of thousands of them");
+static_assert(sizeof(Cell) <= 16, "a cell stays small: sheets hold tens of thousands of them");
 
 struct Row {
     int pos = 0; // current 0-based position, kept by RowStore

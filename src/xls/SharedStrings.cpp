@@ -2,6 +2,7 @@
 #include "xls/ByteIo.h"
 #include "xls/RecordWriter.h"
 #include "xls/Utf16Text.h"
+#include <cstring>
 
 namespace xls
 {
@@ -84,12 +85,22 @@ private:
     qsizetype m_at = 0;
 };
 
-// Accumulates SST payloads, opening a CONTINUE whenever the current one is full.
+// Fills SST payloads one at a time, each written out (the SST, then CONTINUE records) once it is
+// full: a long list's table is megabytes, never held twice.
 struct SstBuilder {
-    std::vector<QByteArray> payloads{QByteArray()};
-    QByteArray &cur() { return payloads.back(); }
-    qsizetype room() { return RecordWriter::MaxPayload - cur().size(); }
-    void next() { payloads.emplace_back(); }
+    explicit SstBuilder(RecordWriter &to) : out(to) { payload.reserve(RecordWriter::MaxPayload); }
+    RecordWriter &out;
+    QByteArray payload;
+    std::vector<qsizetype> starts; // where each written payload's record starts in the stream
+    QByteArray &cur() { return payload; }
+    qsizetype room() { return RecordWriter::MaxPayload - payload.size(); }
+    size_t current() const { return starts.size(); }
+    void next()
+    {
+        starts.push_back(out.offset());
+        out.write(starts.size() == 1 ? sid::Sst : sid::Continue, payload);
+        payload.resize(0); // its room is kept for the next one
+    }
 };
 
 } // namespace
@@ -103,14 +114,13 @@ size_t SharedStrings::read(const std::vector<BiffRecord> &records, size_t at)
     const quint32 unique = u32(records[at].data, 4);
     SegmentReader r(segs);
     r.raw(8);
-    m_strings.clear();
-    m_extras.clear();
+    clear();
     for (quint32 i = 0; i < unique && !r.atEnd(); ++i) {
         const quint16 cch = r.word();
         const quint8 flags = r.byte();
         const quint16 runs = (flags & 0x08) ? r.word() : 0;
         const quint32 extSize = (flags & 0x04) ? r.dword() : 0;
-        m_strings.push_back(r.chars(cch, flags & 0x01));
+        add(r.chars(cch, flags & 0x01));
         Extras x{r.raw(quint32(runs) * 4), r.raw(extSize)};
         if (!x.runs.isEmpty() || !x.ext.isEmpty())
             m_extras.insert(i, std::move(x));
@@ -119,21 +129,71 @@ size_t SharedStrings::read(const std::vector<BiffRecord> &records, size_t at)
     return end;
 }
 
+void SharedStrings::clear()
+{
+    m_pool.clear();
+    m_starts.assign(1, 0);
+    m_extras.clear();
+    m_hashed = false;
+}
+
+void SharedStrings::add(const QString &text)
+{
+    if (needsWide(text)) {
+        const auto *units = reinterpret_cast<const char *>(text.constData());
+        m_starts.back() = quint64(m_pool.size()) << 1 | 1;
+        m_pool.insert(m_pool.end(), units, units + 2 * text.size());
+    } else {
+        m_starts.back() = quint64(m_pool.size()) << 1;
+        for (QChar c : text)
+            m_pool.push_back(char(c.unicode()));
+    }
+    m_starts.push_back(quint64(m_pool.size()) << 1);
+}
+
+QString SharedStrings::text(quint32 index) const
+{
+    if (index >= size())
+        return QString();
+    const char *at = m_pool.data() + from(index);
+    if (!wide(index))
+        return QString::fromLatin1(at, bytes(index));
+    QString text(bytes(index) / 2, Qt::Uninitialized); // the units lie at any byte, aligned or not
+    std::memcpy(static_cast<void *>(text.data()), at, size_t(bytes(index)));
+    return text;
+}
+
+bool SharedStrings::equals(quint32 index, const QString &text) const
+{
+    const char *at = m_pool.data() + from(index);
+    if (!wide(index))
+        return QLatin1String(at, bytes(index)) == text;
+    return bytes(index) == 2 * text.size() && std::memcmp(at, text.constData(), size_t(bytes(index))) == 0;
+}
+
+// A text is stored one way only, so equal texts are equal bytes.
+bool SharedStrings::equals(quint32 a, quint32 b) const
+{
+    return wide(a) == wide(b) && bytes(a) == bytes(b) &&
+           std::equal(m_pool.begin() + from(a), m_pool.begin() + from(a) + bytes(a),
+                      m_pool.begin() + from(b));
+}
+
 // Every plain string indexed, a later one of equal text taking the place of an earlier one.
 void SharedStrings::indexPlain()
 {
-    size_t size = 64;
-    while (size < m_strings.size() * 2)
-        size *= 2;
-    m_slots.assign(size, 0);
+    size_t room = 64;
+    while (room < size_t(size()) * 2)
+        room *= 2;
+    m_slots.assign(room, 0);
     m_used = 0;
-    for (quint32 i = 0; i < m_strings.size(); ++i)
+    for (quint32 i = 0; i < size(); ++i)
         if (!m_extras.contains(i))
-            place(i);
+            place(i, qHash(text(i)));
     m_hashed = true;
 }
 
-void SharedStrings::place(quint32 index)
+void SharedStrings::place(quint32 index, size_t hash)
 {
     if ((m_used + 1) * 2 > m_slots.size()) {
         std::vector<quint32> old(m_slots.size() * 2, 0);
@@ -141,14 +201,14 @@ void SharedStrings::place(quint32 index)
         m_used = 0;
         for (quint32 slot : old)
             if (slot)
-                place(slot - 1);
+                place(slot - 1, qHash(text(slot - 1)));
     }
     const size_t mask = m_slots.size() - 1;
-    for (size_t at = qHash(m_strings[index]) & mask;; at = (at + 1) & mask) {
+    for (size_t at = hash & mask;; at = (at + 1) & mask) {
         quint32 &slot = m_slots[at];
         if (slot == 0)
             ++m_used;
-        else if (m_strings[slot - 1] != m_strings[index])
+        else if (!equals(slot - 1, index))
             continue;
         slot = index + 1;
         return;
@@ -159,25 +219,20 @@ quint32 SharedStrings::intern(const QString &text)
 {
     if (!m_hashed)
         indexPlain();
+    const size_t hash = qHash(text);
     const size_t mask = m_slots.size() - 1;
-    for (size_t at = qHash(text) & mask; m_slots[at] != 0; at = (at + 1) & mask)
-        if (m_strings[m_slots[at] - 1] == text)
+    for (size_t at = hash & mask; m_slots[at] != 0; at = (at + 1) & mask)
+        if (equals(m_slots[at] - 1, text))
             return m_slots[at] - 1;
-    const quint32 index = quint32(m_strings.size());
-    m_strings.push_back(text);
-    place(index);
+    const quint32 index = size();
+    add(text);
+    place(index, hash);
     return index;
-}
-
-const QString &SharedStrings::text(quint32 index) const
-{
-    static const QString empty;
-    return index < m_strings.size() ? m_strings[index] : empty;
 }
 
 void SharedStrings::write(RecordWriter &out, quint32 totalRefs) const
 {
-    const quint32 unique = quint32(m_strings.size());
+    const quint32 unique = size();
     const quint32 bucket = qMax<quint32>(8, unique / 128 + 1);
     struct Mark {
         size_t payload;
@@ -185,12 +240,12 @@ void SharedStrings::write(RecordWriter &out, quint32 totalRefs) const
     };
     std::vector<Mark> marks;
 
-    SstBuilder b;
+    SstBuilder b(out);
     append32(b.cur(), totalRefs);
     append32(b.cur(), unique);
     const Extras none;
     for (quint32 i = 0; i < unique; ++i) {
-        const QString &text = m_strings[i];
+        const QString text = this->text(i);
         const auto extras = m_extras.constFind(i);
         const Extras &e = extras == m_extras.cend() ? none : *extras;
         const bool wide = needsWide(text);
@@ -200,7 +255,7 @@ void SharedStrings::write(RecordWriter &out, quint32 totalRefs) const
         if (b.room() < header + width * unitsAt(text, 0))
             b.next();
         if (i % bucket == 0)
-            marks.push_back({b.payloads.size() - 1, b.cur().size()});
+            marks.push_back({b.current(), b.cur().size()});
         append16(b.cur(), quint16(text.size()));
         append8(b.cur(),
                 quint8((wide ? 0x01 : 0) | (e.ext.isEmpty() ? 0 : 0x04) | (e.runs.isEmpty() ? 0 : 0x08)));
@@ -233,15 +288,11 @@ void SharedStrings::write(RecordWriter &out, quint32 totalRefs) const
         }
     }
 
-    std::vector<qsizetype> starts;
-    for (size_t p = 0; p < b.payloads.size(); ++p) {
-        starts.push_back(out.offset());
-        out.write(p == 0 ? sid::Sst : sid::Continue, b.payloads[p]);
-    }
+    b.next();
     QByteArray ext;
     append16(ext, quint16(bucket));
     for (const Mark &m : marks) {
-        append32(ext, quint32(starts[m.payload] + 4 + m.pos));
+        append32(ext, quint32(b.starts[m.payload] + 4 + m.pos));
         append16(ext, quint16(4 + m.pos));
         append16(ext, 0);
     }

@@ -18,8 +18,8 @@ public:
     // Returns the index of the first record after the table.
     size_t read(const std::vector<BiffRecord> &records, size_t at);
     quint32 intern(const QString &text);
-    const QString &text(quint32 index) const;
-    quint32 size() const { return quint32(m_strings.size()); }
+    QString text(quint32 index) const;
+    quint32 size() const { return quint32(m_starts.size() - 1); }
     // Writes SST (+CONTINUE) and EXTSST; totalRefs is the number of LABELSST cells in the book.
     void write(RecordWriter &out, quint32 totalRefs) const;
 
@@ -29,12 +29,22 @@ private:
         QByteArray runs; // 4 bytes per run
         QByteArray ext;  // ExtRst
     };
+    void clear();
+    void add(const QString &text);
+    bool wide(quint32 index) const { return m_starts[index] & 1; }
+    qsizetype from(quint32 index) const { return qsizetype(m_starts[index] >> 1); }
+    qsizetype bytes(quint32 index) const { return qsizetype(m_starts[index + 1] >> 1) - from(index); }
+    bool equals(quint32 index, const QString &text) const;
+    bool equals(quint32 a, quint32 b) const;
     void indexPlain();
-    void place(quint32 index);
+    void place(quint32 index, size_t hash);
 
-    // A list's sheet holds tens of thousands of strings: each is its text alone, and the index
-    // of the plain ones holds their numbers, not copies of them.
-    std::vector<QString> m_strings;
+    // A list's sheet holds tens of thousands of strings: their texts lie end to end in one
+    // buffer, one byte a character when every character fits in one, two bytes otherwise, and
+    // the index of the plain ones holds their numbers, not copies of them.
+    std::vector<char> m_pool;
+    std::vector<quint64> m_starts{0}; // each string's offset in the pool times 2, plus 1 when it
+                                      // takes two bytes a character; one more gives the end
     QHash<quint32, Extras> m_extras;
     std::vector<quint32> m_slots; // open addressing by the text's hash: index + 1, 0 when empty
     quint32 m_used = 0;

@@ -196,7 +196,6 @@ Cell &SheetLoader::cellAt(const QByteArray &d)
     requireBytes(d, 0, 6);
     Cell &c = m_sheet.cell(u16(d, 0), u16(d, 2));
     c.xf = u16(d, 4);
-    c.formula.reset();
     return c;
 }
 
@@ -212,38 +211,28 @@ bool SheetLoader::readCell(const BiffRecord &r)
         break;
     }
     case sid::Blank:
-        cellAt(d).kind = Cell::Blank;
+        cellAt(d).set(Cell::Blank, 0);
         break;
-    case sid::Rk: {
-        Cell &c = cellAt(d);
-        c.kind = Cell::Rk;
-        c.value = u32(d, 6);
+    case sid::Rk:
+        cellAt(d).set(Cell::Rk, u32(d, 6));
         break;
-    }
-    case sid::LabelSst: {
-        Cell &c = cellAt(d);
-        c.kind = Cell::Sst;
-        c.value = u32(d, 6);
+    case sid::LabelSst:
+        cellAt(d).set(Cell::Sst, u32(d, 6));
         break;
-    }
-    case sid::BoolErr: {
-        Cell &c = cellAt(d);
-        c.kind = Cell::BoolErr;
-        c.value = u16(d, 6);
+    case sid::BoolErr:
+        cellAt(d).set(Cell::BoolErr, u16(d, 6));
         break;
-    }
     case sid::Number: {
         Cell &c = cellAt(d);
         requireBytes(d, 6, 8);
-        c.kind = Cell::Number;
-        std::memcpy(&c.number, d.constData() + 6, 8);
+        double number;
+        std::memcpy(&number, d.constData() + 6, 8);
+        c.setNumber(number);
         break;
     }
     case sid::Label: { // written back as a shared string
         const QString text = readUnicodeString(d, 6);
-        Cell &c = cellAt(d);
-        c.kind = Cell::Sst;
-        c.value = m_strings.intern(text);
+        cellAt(d).set(Cell::Sst, m_strings.intern(text));
         break;
     }
     case sid::MulBlank:
@@ -255,9 +244,7 @@ bool SheetLoader::readCell(const BiffRecord &r)
         for (int i = 0; i < n; ++i) {
             Cell &c = m_sheet.cell(row, firstCol + i);
             c.xf = u16(d, 4 + step * i);
-            c.kind = rk ? Cell::Rk : Cell::Blank;
-            c.value = rk ? u32(d, 6 + step * i) : 0;
-            c.formula.reset();
+            c.set(rk ? Cell::Rk : Cell::Blank, rk ? u32(d, 6 + step * i) : 0);
         }
         break;
     }
@@ -285,15 +272,13 @@ void SheetLoader::readFormula(const BiffRecord &r)
         refuse("uma fórmula partilhada");
     const quint16 cce = u16(d, 20);
     requireBytes(d, 22, cce);
-    auto f = std::make_shared<FormulaCell>();
+    auto f = std::make_unique<FormulaCell>();
     f->fixed = d.mid(6, 14);
     f->rgce = d.mid(22, cce);
     f->rgcb = d.mid(22 + cce);
     f->refs = FormulaRefs::find(f->rgce, m_resolve, m_isEdited);
-    Cell &c = cellAt(d);
-    c.kind = Cell::Formula;
-    c.formula = f;
     m_lastFormula = f.get();
+    cellAt(d).setFormula(std::move(f));
     ensureCellTable();
 }
 

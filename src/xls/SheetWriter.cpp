@@ -176,40 +176,43 @@ void SheetWriter::writeCells(const Row &row)
 {
     for (const Cell &c : row.cells) {
         QByteArray d = cellHead(row, c);
-        switch (c.kind) {
+        switch (c.kind()) {
         case Cell::Blank:
             m_out.write(sid::Blank, d);
             break;
         case Cell::Rk:
-            append32(d, c.value);
+            append32(d, c.value());
             m_out.write(sid::Rk, d);
             break;
         case Cell::Sst:
-            append32(d, c.value);
+            append32(d, c.value());
             m_out.write(sid::LabelSst, d);
             ++m_sstRefs;
             break;
         case Cell::BoolErr:
-            append16(d, quint16(c.value));
+            append16(d, quint16(c.value()));
             m_out.write(sid::BoolErr, d);
             break;
-        case Cell::Number:
-            d.append(reinterpret_cast<const char *>(&c.number), 8);
+        case Cell::Number: {
+            const double number = c.number();
+            d.append(reinterpret_cast<const char *>(&number), 8);
             m_out.write(sid::Number, d);
             break;
+        }
         case Cell::Formula: {
-            QByteArray fixed = c.formula->fixed;
+            const FormulaCell &f = *c.formula();
+            QByteArray fixed = f.fixed;
             // The cached result may be stale after the rows moved: ask for recalculation.
             put16(fixed, 8, u16(fixed, 8) | 0x0001);
-            QByteArray rgce = c.formula->rgce;
-            FormulaRefs::encode(rgce, c.formula->refs);
+            QByteArray rgce = f.rgce;
+            FormulaRefs::encode(rgce, f.refs);
             d.append(fixed);
             append16(d, quint16(rgce.size()));
             d.append(rgce);
-            d.append(c.formula->rgcb);
+            d.append(f.rgcb);
             m_out.write(sid::Formula, d);
-            if (!c.formula->cachedString.isNull())
-                m_out.write(sid::String, c.formula->cachedString);
+            if (!f.cachedString.isNull())
+                m_out.write(sid::String, f.cachedString);
             break;
         }
         }
@@ -250,13 +253,14 @@ void SheetWriter::patchIndex()
 {
     if (m_indexAt < 0)
         return;
-    QByteArray &b = m_out.bytes();
-    const qsizetype at = m_indexAt + 4;
-    put32(b, at + 4, m_used.empty() ? 0 : quint32(m_used.front()->pos));
-    put32(b, at + 8, m_used.empty() ? 0 : quint32(m_used.back()->pos + 1));
-    put32(b, at + 12, quint32(m_defColWidthAt));
-    for (size_t i = 0; i < m_dbCells.size(); ++i)
-        put32(b, at + 16 + 4 * qsizetype(i), quint32(m_dbCells[i]));
+    // Everything after the reserved field at once: the sheet's first rows may be on disk already.
+    QByteArray d;
+    append32(d, m_used.empty() ? 0 : quint32(m_used.front()->pos));
+    append32(d, m_used.empty() ? 0 : quint32(m_used.back()->pos + 1));
+    append32(d, quint32(m_defColWidthAt));
+    for (qsizetype dbCell : m_dbCells)
+        append32(d, quint32(dbCell));
+    m_out.patch(m_indexAt + 8, d);
 }
 
 } // namespace xls

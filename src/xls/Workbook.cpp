@@ -71,7 +71,9 @@ struct Workbook::Impl {
                     .arg(text.size())
                     .arg(MaxTextLength));
     }
-    QByteArray stream();
+    void stream(RecordWriter &out);
+    OleContainer::Replacement streamed();
+    void refuseBeforeWriting();
 };
 
 void Workbook::Impl::load(const QByteArray &stream)
@@ -119,20 +121,19 @@ void Workbook::Impl::refuseReferencesInto(const std::vector<BiffRecord> &otherSh
     }
 }
 
-QByteArray Workbook::Impl::stream()
+void Workbook::Impl::stream(RecordWriter &out)
 {
     quint32 sstRefs = 0;
     for (const Row *r : sheet.rows().rows())
         for (const Cell &c : r->cells)
-            sstRefs += c.kind == Cell::Sst;
+            sstRefs += c.kind() == Cell::Sst;
     for (const auto &s : otherSheets)
         for (const BiffRecord &r : s)
             sstRefs += r.sid == sid::LabelSst;
 
-    RecordWriter out;
     const std::vector<qsizetype> boundSheets = globals.write(out, sstRefs);
     for (size_t i = 0; i < otherSheets.size(); ++i) {
-        put32(out.bytes(), boundSheets.at(i), quint32(out.offset()));
+        out.patch32(boundSheets.at(i), quint32(out.offset()));
         if (int(i) == active) {
             SheetWriter(sheet, out).write();
             continue;
@@ -141,7 +142,32 @@ QByteArray Workbook::Impl::stream()
             if (r.sid != sid::Index) // its offsets would be stale; readers do without it
                 out.write(r);
     }
-    return out.bytes();
+    out.finish();
+}
+
+// The Workbook stream, written into the container as it is made: a long list's sheet is never
+// held whole.
+OleContainer::Replacement Workbook::Impl::streamed()
+{
+    return {QByteArrayLiteral("Workbook"), [this](StreamSink &sink) {
+                RecordWriter out(sink);
+                stream(out);
+            }};
+}
+
+// Rows copied past the last one are refused only as the stream reaches what names them. When
+// there are such rows, the stream is made once with nowhere to go, so that a refusal comes
+// before a byte of the file is written; otherwise every row lies on the sheet and none is refused.
+void Workbook::Impl::refuseBeforeWriting()
+{
+    if (sheet.rows().size() <= RowStore::MaxRows)
+        return;
+    struct Nowhere : StreamSink {
+        void append(const char *, qsizetype) override {}
+        void overwrite(qsizetype, const char *, qsizetype) override {}
+    } nowhere;
+    RecordWriter out(nowhere);
+    stream(out);
 }
 
 Workbook::Workbook() = default;
@@ -207,9 +233,7 @@ void Workbook::setText(int row, int col, const QString &text)
     w.checkCell(row, col);
     Impl::checkText(text);
     Cell &c = w.sheet.cell(row - 1, col - 1);
-    c.kind = Cell::Sst;
-    c.value = w.globals.strings().intern(text);
-    c.formula.reset();
+    c.set(Cell::Sst, w.globals.strings().intern(text));
 }
 
 void Workbook::setInteger(int row, int col, qint64 value)
@@ -217,15 +241,11 @@ void Workbook::setInteger(int row, int col, qint64 value)
     Impl &w = need(d);
     w.checkCell(row, col);
     Cell &c = w.sheet.cell(row - 1, col - 1);
-    c.formula.reset();
     // RK holds a 30-bit signed integer; anything wider goes as a NUMBER.
-    if (value >= -(qint64(1) << 29) && value < (qint64(1) << 29)) {
-        c.kind = Cell::Rk;
-        c.value = (quint32(qint32(value)) << 2) | 0x2;
-    } else {
-        c.kind = Cell::Number;
-        c.number = double(value);
-    }
+    if (value >= -(qint64(1) << 29) && value < (qint64(1) << 29))
+        c.set(Cell::Rk, (quint32(qint32(value)) << 2) | 0x2);
+    else
+        c.setNumber(double(value));
 }
 
 QString Workbook::text(int row, int col) const
@@ -233,7 +253,7 @@ QString Workbook::text(int row, int col) const
     Impl &w = need(d);
     w.checkCell(row, col);
     const Cell *c = w.sheet.findCell(row - 1, col - 1);
-    return c && c->kind == Cell::Sst ? w.globals.strings().text(c->value) : QString();
+    return c && c->kind() == Cell::Sst ? w.globals.strings().text(c->value()) : QString();
 }
 
 // The 0-based position of a row argument; row 0 and below are refused here, before the
@@ -298,28 +318,19 @@ void Workbook::addComment(int row, int col, const QString &text, const QString &
     w.drawing->addComment(row - 1, col - 1, text, author);
 }
 
-// The container as saved: the template's streams, the Workbook stream written anew. The stream
-// grew by doubling as it was written; it is held at its size, since the save holds it to the end.
-static OleContainer composed(Workbook::Impl &w)
-{
-    OleContainer copy = w.container;
-    QByteArray &data = copy.stream("Workbook")->data;
-    data = w.stream();
-    data.squeeze();
-    return copy;
-}
-
 QByteArray Workbook::toBytes() const
 {
-    return composed(need(d)).toBytes();
+    Impl &w = need(d);
+    return w.container.toBytes(w.streamed());
 }
 
 void Workbook::writeTo(QFileDevice &file) const
 {
-    const OleContainer container = composed(need(d)); // everything is refused before a byte is written
+    Impl &w = need(d);
+    w.refuseBeforeWriting(); // everything is refused before a byte is written
     if (!file.isWritable() || !file.flush() || file.handle() < 0)
         throw XlsError(QStringLiteral("Não foi possível gravar o livro: %1").arg(file.fileName()));
-    container.writeTo(file.handle(), file.fileName());
+    w.container.writeTo(file.handle(), file.fileName(), w.streamed());
 }
 
 void Workbook::saveAs(const QString &path) const

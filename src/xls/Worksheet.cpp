@@ -59,11 +59,10 @@ Row *Worksheet::cloneRow(const Row &src, int copyPos, std::vector<CopiedFormula>
     r->record = src.record;
     r->cells = src.cells;
     for (Cell &c : r->cells)
-        if (c.formula) {
-            c.formula = std::make_shared<FormulaCell>(*c.formula);
+        if (FormulaCell *body = c.ownFormula()) {
             // Relative rows keep their distance from the source row as it is before the insert.
-            CopiedFormula f{c.formula.get(), copyPos, {}};
-            for (const RefSlot &s : c.formula->refs)
+            CopiedFormula f{body, copyPos, {}};
+            for (const RefSlot &s : body->refs)
                 f.offsets.emplace_back(s.first->pos - src.pos, s.last->pos - src.pos);
             copied.push_back(std::move(f));
         }
@@ -240,8 +239,8 @@ void Worksheet::deleteRows(int first, int count)
     m_rows.remove(first, count);
     for (Row *r : m_rows.rows())
         for (Cell &c : r->cells)
-            if (c.formula)
-                fixFormulaRefs(c.formula->rgce, c.formula->refs, first);
+            if (FormulaCell *f = c.formula())
+                fixFormulaRefs(f->rgce, f->refs, first);
     for (ExternalRefs &e : m_external)
         fixFormulaRefs(*e.rgce, *e.refs, first);
     for (SheetItem &item : m_items)

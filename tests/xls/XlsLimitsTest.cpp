@@ -322,6 +322,12 @@ void XlsLimitsTest::rowLimitIsCheckedBeforeWriting()
     const QString fresh = m_tmp.filePath(QStringLiteral("excesso.xls"));
     QVERIFY_THROWS_EXCEPTION(xls::XlsError, w.saveAs(fresh));
     QVERIFY(!QFile::exists(fresh));
+    // Written straight into a file of the caller's, the sheet is refused before its first byte.
+    QFile plain(m_tmp.filePath(QStringLiteral("direto.xls")));
+    QVERIFY(plain.open(QIODevice::WriteOnly));
+    QVERIFY_THROWS_EXCEPTION(xls::XlsError, w.writeTo(plain));
+    plain.close();
+    QCOMPARE(plain.size(), 0);
 }
 
 void XlsLimitsTest::failedSaveLeavesNoFile()
