@@ -5,6 +5,8 @@
 // about what the readings export of as many rows does. Each variant runs in a child process.
 //
 // The export from a copy of the list's rows runs first, as the baseline of the export's peak.
+// Every variant runs RONDAS_BENCH_RUNS times (default 5), the variants in turn, and each figure
+// shown is its median: one run of a few hundred milliseconds says little on a shared machine.
 //
 //   rondas-bench-export [N ...]      (default 10000 30000 65000 readings)
 #include "BenchReadings.h"
@@ -28,6 +30,7 @@
 #include <QFile>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdio>
 
 namespace
@@ -180,6 +183,28 @@ QList<qint64> measure(const QStringList &args)
     return out.size() == 3 ? out : QList<qint64>{-1, -1, -1};
 }
 
+// Each variant's median time and median peak over `runs` rounds, the variants run in turn.
+QList<QList<qint64>> medians(const QList<QStringList> &variants, int runs)
+{
+    QList<QList<QList<qint64>>> all(variants.size());
+    for (int round = 0; round < runs; ++round)
+        for (int v = 0; v < variants.size(); ++v)
+            all[v] << measure(variants[v]);
+    QList<QList<qint64>> out;
+    for (const QList<QList<qint64>> &results : all) {
+        QList<qint64> median;
+        for (int field = 0; field < 3; ++field) {
+            QList<qint64> values;
+            for (const QList<qint64> &r : results)
+                values << r[field];
+            std::sort(values.begin(), values.end());
+            median << values[values.size() / 2];
+        }
+        out << median;
+    }
+    return out;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -199,6 +224,9 @@ int main(int argc, char **argv)
         sizes << args[i].toInt();
     if (sizes.isEmpty())
         sizes = {10000, 30000, 65000};
+    const int runs = qEnvironmentVariableIsSet("RONDAS_BENCH_RUNS")
+                         ? qMax(1, qEnvironmentVariableIntValue("RONDAS_BENCH_RUNS"))
+                         : 5;
     QTemporaryDir tmp;
     const QString templ = QStringLiteral(RONDAS_TEMPLATE_DIR "/RondasPnts.xls");
     const QString validationTempl = QStringLiteral(RONDAS_TEMPLATE_DIR "/RondasValidacao.xls");
@@ -210,15 +238,15 @@ int main(int argc, char **argv)
         createDatabase(db, n, false);
         const QString onePoint = tmp.filePath(QStringLiteral("v%1.sqlite").arg(n));
         createDatabase(onePoint, n, true);
-        const auto copied = measure(
-            {QStringLiteral("--export-copied"), db, templ, tmp.filePath(QStringLiteral("copied.xls"))});
-        const auto ours =
-            measure({QStringLiteral("--export"), db, templ, tmp.filePath(QStringLiteral("ours.xls"))});
-        const auto theirs =
-            measure({QStringLiteral("--ssconvert"), db, tmp.filePath(QStringLiteral("in.csv")),
-                     tmp.filePath(QStringLiteral("theirs.xls"))});
-        const auto validation = measure({QStringLiteral("--validation"), onePoint, validationTempl,
-                                         tmp.filePath(QStringLiteral("validation.xls"))});
+        const QList<QList<qint64>> m = medians(
+            {{QStringLiteral("--export-copied"), db, templ, tmp.filePath(QStringLiteral("copied.xls"))},
+             {QStringLiteral("--export"), db, templ, tmp.filePath(QStringLiteral("ours.xls"))},
+             {QStringLiteral("--ssconvert"), db, tmp.filePath(QStringLiteral("in.csv")),
+              tmp.filePath(QStringLiteral("theirs.xls"))},
+             {QStringLiteral("--validation"), onePoint, validationTempl,
+              tmp.filePath(QStringLiteral("validation.xls"))}},
+            runs);
+        const QList<qint64> &copied = m[0], &ours = m[1], &theirs = m[2], &validation = m[3];
         std::printf(
             "%8lld | %14lld (%10lld) | %14lld (%10lld) | %14lld (%10lld) | %18.2f | %14lld (%10lld) | %.2f\n",
             ours[2], copied[0], copied[1], ours[0], ours[1], theirs[0], theirs[1],
