@@ -35,6 +35,11 @@ QString WallClock::format(qint64 stamp, const QString &format)
 {
     if (stamp == Null)
         return {};
+    // A long list or workbook formats tens of thousands of times: QDateTime::toString parses the
+    // format and goes through the locale for each of them.
+    QString digits;
+    if (formatDigits(stamp, format, digits))
+        return digits;
     // UTC has no transitions to look up: the fields come out as they were stored.
     const QDateTime fields(QDate::fromJulianDay(stamp / DayMs),
                            QTime::fromMSecsSinceStartOfDay(int(stamp % DayMs)), QTimeZone::utc());
@@ -76,4 +81,47 @@ qint64 WallClock::fromFields(QStringView text)
     if (!ok || !date.isValid() || !QTime::isValid(hour, minute, second, ms))
         return Null;
     return date.toJulianDay() * DayMs + ((hour * 60 + minute) * 60 + second) * 1000 + ms;
+}
+
+bool WallClock::formatDigits(qint64 stamp, QStringView format, QString &out)
+{
+    int year = 0, month = 0, day = 0;
+    QDate::fromJulianDay(stamp / DayMs).getDate(&year, &month, &day);
+    if (year < 0 || year > 9999)
+        return false;
+    const int ms = int(stamp % DayMs);
+    out.reserve(format.size());
+    auto put = [&out](int value, int width) {
+        for (int unit = width == 4 ? 1000 : width == 3 ? 100 : 10; unit > 0; unit /= 10)
+            out.append(QChar(u'0' + (value / unit) % 10));
+    };
+    for (qsizetype i = 0; i < format.size();) {
+        const QChar c = format[i];
+        qsizetype run = 1;
+        while (i + run < format.size() && format[i + run] == c)
+            ++run;
+        i += c.isLetter() ? run : 1;
+        if (!c.isLetter()) {
+            if (c == u'\'')
+                return false; // quoted text
+            out.append(c);
+            continue;
+        }
+        const char16_t letter = c.unicode();
+        if (letter == u'y' && (run == 4 || run == 2))
+            put(run == 4 ? year : year % 100, run);
+        else if (run == 3 && letter == u'z')
+            put(ms % 1000, 3);
+        else if (run != 2)
+            return false;
+        else if (letter == u'd' || letter == u'M')
+            put(letter == u'd' ? day : month, 2);
+        else if (letter == u'h' || letter == u'H')
+            put(ms / 3600000, 2);
+        else if (letter == u'm' || letter == u's')
+            put(letter == u'm' ? ms / 60000 % 60 : ms / 1000 % 60, 2);
+        else
+            return false;
+    }
+    return true;
 }

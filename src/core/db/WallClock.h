@@ -24,5 +24,8 @@ public:
 
 private:
     static qint64 fromFields(QStringView text);
+    // Formats made of two-digit fields, "yyyy"/"yy", "zzz" and punctuation, written digit by digit;
+    // false for any other format, which goes through QDateTime.
+    static bool formatDigits(qint64 stamp, QStringView format, QString &out);
     static qint64 fromIsoText(const QString &text);
 };

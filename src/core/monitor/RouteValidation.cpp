@@ -3,6 +3,7 @@
 #include "core/db/Connection.h"
 #include "core/db/ParamBinder.h"
 #include "core/db/SqlRunner.h"
+#include "core/db/WallClock.h"
 #include "core/monitor/ProblemTable.h"
 #include "core/util/DateDiff.h"
 #include "core/util/DayBounds.h"
@@ -11,17 +12,22 @@
 #include <QSqlQuery>
 #include <optional>
 
+RouteValidation::Result::Result(const QDateTime &periodStart, const QDateTime &periodEnd)
+    : earliest(WallClock::fromDateTime(periodEnd)), latest(WallClock::fromDateTime(periodStart))
+{
+}
+
 QString RouteValidation::Result::durationText() const
 {
     if (readings < 2 || earliest > latest)
         return QStringLiteral("--:--");
-    const qint32 minutes = DateDiff(2, earliest, latest);
+    const qint32 minutes = DateDiff(2, WallClock::toDateTime(earliest), WallClock::toDateTime(latest));
     return QStringLiteral("%1h : %2m")
         .arg(minutes / 60, 2, 10, QLatin1Char('0'))
         .arg(minutes % 60, 2, 10, QLatin1Char('0'));
 }
 
-void RouteValidation::Result::count(const QDateTime &when)
+void RouteValidation::Result::count(qint64 when)
 {
     ++readings;
     if (when <= earliest)
@@ -33,13 +39,13 @@ void RouteValidation::Result::count(const QDateTime &when)
 QString RouteValidation::Result::startText() const
 {
     return readings == 0 ? QLatin1String(ValidationRow::NotReadTime)
-                         : earliest.toString(QLatin1String(ValidationRow::TimeFormat));
+                         : WallClock::format(earliest, QLatin1String(ValidationRow::TimeFormat));
 }
 
 QString RouteValidation::Result::endText() const
 {
     return readings == 0 ? QLatin1String(ValidationRow::NotReadTime)
-                         : latest.toString(QLatin1String(ValidationRow::TimeFormat));
+                         : WallClock::format(latest, QLatin1String(ValidationRow::TimeFormat));
 }
 
 QString RouteValidation::Result::countText() const
@@ -67,12 +73,11 @@ ValidationRow RouteValidation::notRead(const QString &desc)
     return ValidationRow{ValidationRow::NotRead, QLatin1String(ValidationRow::NotReadTime), desc, QString()};
 }
 
-ValidationRow RouteValidation::found(const QString &desc, const QDateTime &when, int code,
-                                     const ProblemTable &problems)
+ValidationRow RouteValidation::found(const QString &desc, qint64 when, int code, const ProblemTable &problems)
 {
     ValidationRow row;
     row.desc = desc;
-    row.timeText = when.toString(QLatin1String(ValidationRow::TimeFormat));
+    row.timeText = WallClock::format(when, QLatin1String(ValidationRow::TimeFormat));
     row.status = code == 0 ? ValidationRow::Read : ValidationRow::ReadWithProblem;
     if (code != 0)
         row.problem = problems.TextoAviso(code, true);
@@ -95,8 +100,9 @@ void RouteValidation::validateAgainstList(const QList<RoutePoint> &route, int ro
         }
         const ListedReading &r = listed[hit];
         result.lastFoundListRow = hit;
-        result.rows << found(point.desc, r.when, r.code, problems);
-        result.count(r.when);
+        const qint64 when = WallClock::fromDateTime(r.when);
+        result.rows << found(point.desc, when, r.code, problems);
+        result.count(when);
     }
 }
 
@@ -136,7 +142,7 @@ void RouteValidation::validateInPeriod(Connection &connection, const QList<Route
         bool any = false;
         while (q.next()) {
             any = true;
-            const QDateTime when = dialect.fromDatabase(q.value(3), ColumnType::DateTime).toDateTime();
+            const qint64 when = WallClock::fromDatabase(q.value(3));
             result.rows << found(point.desc, when, q.value(4).toInt(), problems);
             result.count(when);
         }

@@ -38,19 +38,17 @@ public:
     };
 
     struct Result {
-        Result(const QDateTime &periodStart, const QDateTime &periodEnd)
-            : earliest(periodEnd), latest(periodStart)
-        {
-        }
+        Result(const QDateTime &periodStart, const QDateTime &periodEnd);
         QList<ValidationRow> rows;
-        QDateTime earliest; // starts at the period's end
-        QDateTime latest;   // starts at the period's start
+        // WallClock numbers: a validation of thousands of readings makes no QDateTime for each.
+        qint64 earliest; // starts at the period's end
+        qint64 latest;   // starts at the period's start
         qint64 readings = 0;
         qint64 points = 0;
         int lastFoundListRow = -1; // FirstListed: the list row of the last reading found
 
         // A reading found: counted, and the earliest and latest moved out to it (both modes).
-        void count(const QDateTime &when);
+        void count(qint64 when);
         // The earliest and latest reading found, "--.--.-- --:--:--" when none was: the period's
         // ends, where the two start, would read as a round run backwards.
         QString startText() const;
@@ -72,6 +70,5 @@ public:
 
 private:
     static ValidationRow notRead(const QString &desc);
-    static ValidationRow found(const QString &desc, const QDateTime &when, int code,
-                               const ProblemTable &problems);
+    static ValidationRow found(const QString &desc, qint64 when, int code, const ProblemTable &problems);
 };
