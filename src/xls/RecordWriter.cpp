@@ -24,8 +24,8 @@ void RecordWriter::write(quint16 type, const QByteArray &data)
 
 void RecordWriter::writeOne(quint16 type, const char *data, qsizetype size)
 {
-    append16(m_out, type);
-    append16(m_out, quint16(size));
+    const char head[4] = {char(type & 0xFF), char(type >> 8), char(size & 0xFF), char(size >> 8)};
+    m_out.append(head, 4);
     m_out.append(data, size);
     if (m_out.size() >= Chunk) {
         m_sink.append(m_out.constData(), m_out.size());

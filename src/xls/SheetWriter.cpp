@@ -23,13 +23,14 @@ quint16 shapeBottom(const Row *r)
     return quint16(qMin(r->pos, 0xFFFF));
 }
 
-QByteArray cellHead(const Row &row, const Cell &c)
+// The cell's record starts over in `d`, whose room is kept: a long list's sheet writes hundreds of
+// thousands of cell records, and a buffer of their own for each was a good part of the save.
+void cellHead(QByteArray &d, const Row &row, const Cell &c)
 {
-    QByteArray d;
+    d.resize(0);
     append16(d, rowNumber(&row));
     append16(d, c.col);
     append16(d, c.xf);
-    return d;
 }
 
 } // namespace
@@ -174,8 +175,10 @@ void SheetWriter::writeBlock(const std::vector<const Row *> &block)
 
 void SheetWriter::writeCells(const Row &row)
 {
+    QByteArray d;
+    d.reserve(32);
     for (const Cell &c : row.cells) {
-        QByteArray d = cellHead(row, c);
+        cellHead(d, row, c);
         switch (c.kind()) {
         case Cell::Blank:
             m_out.write(sid::Blank, d);
