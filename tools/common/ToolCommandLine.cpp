@@ -13,6 +13,16 @@ namespace
 const QString Help = QStringLiteral("help");
 const QString Version = QStringLiteral("version");
 
+// Refuses an option's value that did not read as a number (`ok` false) or lies outside [min, max].
+template <typename T>
+void requireWithin(const QString &name, const QString &given, bool ok, T value, T min, T max,
+                   const QString &what)
+{
+    if (!ok || value < min || value > max)
+        throw UsageError(
+            QStringLiteral("--%1 %2: tem de ser %3 de %4 a %5").arg(name, given, what).arg(min).arg(max));
+}
+
 } // namespace
 
 ToolCommandLine::ToolCommandLine(const QString &description)
@@ -73,11 +83,7 @@ qint64 ToolCommandLine::integer(const QString &name, qint64 min, qint64 max) con
 {
     bool ok = false;
     const qint64 value = m_parser.value(name).trimmed().toLongLong(&ok);
-    if (!ok || value < min || value > max)
-        throw UsageError(QStringLiteral("--%1 %2: tem de ser um número inteiro de %3 a %4")
-                             .arg(name, m_parser.value(name))
-                             .arg(min)
-                             .arg(max));
+    requireWithin(name, m_parser.value(name), ok, value, min, max, QStringLiteral("um número inteiro"));
     return value;
 }
 
@@ -85,11 +91,7 @@ double ToolCommandLine::number(const QString &name, double min, double max) cons
 {
     bool ok = false;
     const double value = m_parser.value(name).trimmed().toDouble(&ok);
-    if (!ok || value < min || value > max)
-        throw UsageError(QStringLiteral("--%1 %2: tem de ser um número de %3 a %4")
-                             .arg(name, m_parser.value(name))
-                             .arg(min)
-                             .arg(max));
+    requireWithin(name, m_parser.value(name), ok, value, min, max, QStringLiteral("um número"));
     return value;
 }
 
